@@ -1,0 +1,89 @@
+#include "app/session/game_session.h"
+
+#include "app/game_setup.h"
+#include "app/session/content_asset_reader.h"
+#include "engine/core/log.h"
+#include "platform/services/device_services.h"
+#include "platform/services/platform_services.h"
+#include "platform/storage/content_store.h"
+#include "platform/storage/file_preference_store.h"
+
+#include <system_error>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
+namespace app {
+
+namespace {
+std::string LanguageNameFromCode(const std::string& code) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"en", "English"}, {"es", "Spanish"}, {"fr", "French"},   {"de", "German"},  {"pt", "Portuguese"},
+        {"it", "Italian"}, {"nl", "Dutch"},   {"ru", "Russian"},  {"ja", "Japanese"}, {"zh", "Chinese"},
+        {"ko", "Korean"},  {"pl", "Polish"},  {"tr", "Turkish"},  {"sv", "Swedish"},  {"ar", "Arabic"},
+    };
+    const std::string prefix = code.substr(0, code.find_first_of("-_"));
+    for (const auto& [c, name] : names) {
+        if (prefix == c) return name;
+    }
+    return "English";
+}
+} // namespace
+
+std::filesystem::path GameSession::DefaultContentDir() {
+#if defined(__linux__)
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto beside = exe.parent_path() / "content";
+        if (std::filesystem::is_directory(beside, ec)) return beside;
+    }
+#endif
+#ifdef BINWHIRL_SOURCE_CONTENT_DIR
+    return BINWHIRL_SOURCE_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
+std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& error) {
+    std::unique_ptr<GameSession> session(new GameSession());
+    const auto contentDir = config.contentDir.empty() ? DefaultContentDir() : config.contentDir;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(contentDir, ec)) {
+        error = "content folder not found: " + contentDir.string();
+        return nullptr;
+    }
+    engine::Runtime& rt = session->runtime_;
+    session->content_ = std::make_unique<platform::ContentStore>(
+        contentDir, [&rt](std::function<void()> callback) { rt.Post(std::move(callback)); });
+    session->assets_ = std::make_unique<ContentAssetReader>(*session->content_);
+    rt.resources().SetReader(session->assets_.get());
+    rt.random().Seed(config.seed);
+
+    const auto dataDir = config.dataDir.empty() ? platform::FilePreferenceStore::DefaultFolder() : config.dataDir;
+    session->preferences_ = std::make_unique<platform::FilePreferenceStore>(dataDir);
+    session->device_ = config.device ? std::move(config.device) : std::make_unique<platform::NullDeviceServices>();
+    session->language_ =
+        config.language.empty() ? LanguageNameFromCode(session->device_->DeviceLanguageCode()) : config.language;
+
+    auto& services = platform::PlatformServices::Current();
+    services.preferences = session->preferences_.get();
+    services.content = session->content_.get();
+    services.device = session->device_.get();
+    session->firstScreen_ = RegisterGame(rt);
+    return session;
+}
+
+GameSession::~GameSession() {
+    // Components may still write preferences while the screen is torn down.
+    runtime_.DestroyAll();
+    platform::PlatformServices::Current() = {};
+}
+
+const engine::AssetReader& GameSession::assets() const { return *assets_; }
+
+void GameSession::Boot() { runtime_.LoadScreenNow(firstScreen_); }
+
+} // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/runtime.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+class ContentStore;
+class DeviceServices;
+class FilePreferenceStore;
+} // namespace platform
+
+namespace app {
+
+class ContentAssetReader;
+
+/// Everything one run of the game needs, wired together: the runtime, stored preferences, the content
+/// store and the device services. The desktop program, headless runs and the test fixture all boot
+/// the game through this, so that they run the same game.
+class GameSession {
+public:
+    struct Config {
+        int width = 540;
+        int height = 1170;
+        std::uint64_t seed = 1;
+        std::filesystem::path dataDir;    ///< empty: the user's data folder
+        std::filesystem::path contentDir; ///< empty: next to the program, else the source tree's
+        std::string language;             ///< device language name; empty asks the device
+        /// Null runs without a device (headless); the session then answers with null services.
+        std::unique_ptr<platform::DeviceServices> device;
+    };
+
+    /// Null with a one-line reason when the content folder cannot be found.
+    static std::unique_ptr<GameSession> Create(Config config, std::string& error);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::Runtime& runtime() { return runtime_; }
+    platform::FilePreferenceStore& preferences() { return *preferences_; }
+    platform::ContentStore& content() { return *content_; }
+    platform::DeviceServices& device() { return *device_; }
+    const engine::AssetReader& assets() const;
+    const std::string& language() const { return language_; }
+
+    /// Opens the first screen of the game.
+    void Boot();
+    void Step(float realSeconds) { runtime_.Frame(realSeconds); }
+
+    /// The content folder the program uses when none is given.
+    static std::filesystem::path DefaultContentDir();
+
+private:
+    GameSession() = default;
+
+    std::unique_ptr<platform::FilePreferenceStore> preferences_;
+    std::unique_ptr<platform::ContentStore> content_;
+    std::unique_ptr<ContentAssetReader> assets_;
+    std::unique_ptr<platform::DeviceServices> device_;
+    std::string language_;
+    std::string firstScreen_;
+    // Last, so that it goes first: components may still use the services while the screen is torn down.
+    engine::Runtime runtime_;
+};
+
+} // namespace app

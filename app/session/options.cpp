@@ -1,0 +1,104 @@
+#include "app/session/options.h"
+
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseScreen(const std::string& text, int& w, int& h) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 8192 && h <= 8192;
+}
+} // namespace
+
+std::string UsageText() {
+    return "usage: binwhirl [options]\n"
+           "  --help                 show this text\n"
+           "  --version              print the version\n"
+           "  --screen WxH           window or headless screen size in pixels (default 540x1170)\n"
+           "  --headless             no window and no sound; fixed 1/60 s steps\n"
+           "  --frames N             exit after N frames\n"
+           "  --seed N               seed of the random generator (replays need the same seed)\n"
+           "  --data-dir DIR         folder of the stored preferences and logs\n"
+           "  --content DIR          folder of the game content\n"
+           "  --lang NAME            device language, e.g. Spanish\n"
+           "  --replay FILE          play the touches recorded in FILE (JSON)\n"
+           "  --dump-state           print the game state as JSON on stdout when the run ends\n"
+           "  --screenshot FILE      save a PNG of the frame given by --screenshot-at\n"
+           "  --screenshot-at FRAME  frame number of the screenshot (default: the last frame)\n";
+}
+
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> valued = {
+        {"--screen", [&](const std::string& v) { return ParseScreen(v, options.width, options.height); }},
+        {"--frames", [&](const std::string& v) { return ParseNumber(v, options.frames) && options.frames >= 0; }},
+        {"--seed",
+         [&](const std::string& v) {
+             options.seedGiven = true;
+             return ParseNumber(v, options.seed);
+         }},
+        {"--data-dir", [&](const std::string& v) { options.dataDir = v; return !v.empty(); }},
+        {"--content", [&](const std::string& v) { options.contentDir = v; return !v.empty(); }},
+        {"--lang", [&](const std::string& v) { options.language = v; return !v.empty(); }},
+        {"--replay", [&](const std::string& v) { options.replayFile = v; return !v.empty(); }},
+        {"--screenshot", [&](const std::string& v) { options.screenshotFile = v; return !v.empty(); }},
+        {"--screenshot-at",
+         [&](const std::string& v) { return ParseNumber(v, options.screenshotAt) && options.screenshotAt >= 0; }},
+    };
+    const std::map<std::string, bool*> flags = {
+        {"--help", &options.help},
+        {"--version", &options.version},
+        {"--headless", &options.headless},
+        {"--dump-state", &options.dumpState},
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        if (auto f = flags.find(arg); f != flags.end() && !inlineValue) {
+            *f->second = true;
+            continue;
+        }
+        auto v = valued.find(arg);
+        if (v == valued.end()) {
+            error = "unknown option " + std::string(argv[i]) + " (see --help)";
+            return false;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argc) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!v->second(value)) {
+            error = "bad value for " + arg + ": '" + value + "'";
+            return false;
+        }
+    }
+    if (options.screenshotAt >= 0 && options.screenshotFile.empty()) {
+        error = "--screenshot-at needs --screenshot FILE";
+        return false;
+    }
+    return true;
+}
+
+} // namespace app

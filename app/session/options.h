@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// The program's command line.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    int width = 540;
+    int height = 1170;
+    long frames = -1; ///< exit after this many frames; -1 runs until the window closes
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string contentDir;
+    std::string language; ///< device language name such as "Spanish"; empty asks the device
+    std::string replayFile;
+    bool dumpState = false;
+    std::string screenshotFile;
+    long screenshotAt = -1;
+};
+
+/// Fills options from argv; false with a one-line reason on any unknown or malformed option.
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+std::string UsageText();
+
+} // namespace app

@@ -1,0 +1,128 @@
+#include "app/session/replay.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+bool ReadPoint(const json& j, engine::Vector2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+bool ReadXY(const json& e, engine::Vector2& out) {
+    if (!e.contains("x") || !e.contains("y") || !e["x"].is_number() || !e["y"].is_number()) return false;
+    out = {e["x"].get<float>(), e["y"].get<float>()};
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+} // namespace
+
+bool Replay::Parse(const std::string& text, const std::string& fileName, Replay& replay, std::string& error) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = fileName + ": not valid JSON";
+        return false;
+    }
+    if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array()) {
+        error = fileName + ": expected an object with an \"events\" array";
+        return false;
+    }
+    Replay result;
+    std::size_t index = 0;
+    for (const json& e : doc["events"]) {
+        const std::string where = fileName + ": event " + std::to_string(index++);
+        if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<long>() < 0) {
+            error = where + ": needs a non-negative integer \"frame\"";
+            return false;
+        }
+        if (!e.contains("type") || !e["type"].is_string()) {
+            error = where + ": needs a \"type\"";
+            return false;
+        }
+        const long frame = e["frame"].get<long>();
+        const std::string type = e["type"].get<std::string>();
+        Event ev;
+        if (type == "tap") {
+            if (!ReadXY(e, ev.position)) {
+                error = where + ": a tap needs numbers \"x\" and \"y\"";
+                return false;
+            }
+            ev.touchKind = engine::Input::RawKind::Down;
+            result.Add(frame, ev);
+            ev.touchKind = engine::Input::RawKind::Up;
+            result.Add(frame + 1, ev);
+        } else if (type == "swipe") {
+            engine::Vector2 from, to;
+            if (!e.contains("from") || !e.contains("to") || !ReadPoint(e["from"], from) || !ReadPoint(e["to"], to)) {
+                error = where + ": a swipe needs \"from\" and \"to\" as [x, y]";
+                return false;
+            }
+            long frames = 6;
+            if (e.contains("frames")) {
+                if (!e["frames"].is_number_integer() || e["frames"].get<long>() < 1 || e["frames"].get<long>() > 100000) {
+                    error = where + ": \"frames\" must be a positive integer";
+                    return false;
+                }
+                frames = e["frames"].get<long>();
+            }
+            ev.position = from;
+            ev.touchKind = engine::Input::RawKind::Down;
+            result.Add(frame, ev);
+            for (long i = 1; i <= frames; ++i) {
+                ev.position = engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames));
+                ev.touchKind = i == frames ? engine::Input::RawKind::Up : engine::Input::RawKind::Move;
+                result.Add(frame + i, ev);
+            }
+        } else if (type == "key") {
+            if (!e.contains("key") || e["key"] != "back") {
+                error = where + ": the only key is \"back\"";
+                return false;
+            }
+            ev.kind = Event::Kind::Back;
+            result.Add(frame, ev);
+        } else if (type == "touch") {
+            static const std::map<std::string, engine::Input::RawKind> phases = {
+                {"began", engine::Input::RawKind::Down},     {"moved", engine::Input::RawKind::Move},
+                {"ended", engine::Input::RawKind::Up},       {"cancelled", engine::Input::RawKind::Cancel},
+            };
+            if (!e.contains("finger") || !e["finger"].is_number_integer() || e["finger"].get<int>() < 0 ||
+                !e.contains("phase") || !e["phase"].is_string() || !phases.count(e["phase"].get<std::string>()) ||
+                !ReadXY(e, ev.position)) {
+                error = where + ": a touch needs \"finger\", \"phase\" (began, moved, ended, cancelled), \"x\", \"y\"";
+                return false;
+            }
+            ev.finger = e["finger"].get<int>();
+            ev.touchKind = phases.at(e["phase"].get<std::string>());
+            result.Add(frame, ev);
+        } else {
+            error = where + ": unknown type \"" + type + "\"";
+            return false;
+        }
+    }
+    replay = std::move(result);
+    return true;
+}
+
+void Replay::Apply(long frame, engine::Input& input, int screenHeight) const {
+    auto it = events_.find(frame);
+    if (it == events_.end()) return;
+    for (const Event& e : it->second) {
+        if (e.kind == Event::Kind::Back) {
+            input.QueueBack();
+            continue;
+        }
+        input.QueueTouch(e.touchKind, e.finger, {e.position.x, static_cast<float>(screenHeight) - e.position.y});
+    }
+}
+
+std::size_t Replay::eventCount() const {
+    std::size_t n = 0;
+    for (const auto& [frame, list] : events_) n += list.size();
+    return n;
+}
+
+} // namespace app

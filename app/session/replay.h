@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/input/input.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// A recorded list of timed touches and keys. The file speaks in screen pixels with the origin at the
+/// top-left, as players and tools see a screenshot; the runtime gets bottom-left positions.
+class Replay {
+public:
+    struct Event {
+        enum class Kind { Touch, Back };
+        Kind kind = Kind::Touch;
+        engine::Input::RawKind touchKind = engine::Input::RawKind::Down;
+        int finger = 0;
+        engine::Vector2 position; ///< top-left origin, as in the file
+    };
+
+    /// False with "<file>: <problem>" when the text is not a valid replay.
+    static bool Parse(const std::string& text, const std::string& fileName, Replay& replay, std::string& error);
+
+    /// Queues the events of this frame into the input, turning positions to the runtime's origin.
+    void Apply(long frame, engine::Input& input, int screenHeight) const;
+    long lastFrame() const { return events_.empty() ? -1 : events_.rbegin()->first; }
+    std::size_t eventCount() const;
+
+private:
+    void Add(long frame, Event e) { events_[frame].push_back(e); }
+    std::map<long, std::vector<Event>> events_;
+};
+
+} // namespace app

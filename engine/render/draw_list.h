@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+/// A picture placed on the screen. Pixel rectangle with the origin at the top-left.
+struct SpriteDraw {
+    std::string image; ///< resource path, e.g. "Worlds/world1"
+    Rect rect;
+    float rotation = 0.0f; ///< degrees counter-clockwise as seen on screen, about the pivot
+    Vector2 pivot{0.5f, 0.5f}; ///< 0..1 of the rectangle, from its top-left
+    Color tint;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextDraw {
+    std::string text; ///< UTF-8; '\n' breaks lines
+    std::string font; ///< resource path of a TTF file, e.g. "Fonts/Comfortaa-Bold.ttf"
+    float pixelSize = 32.0f;
+    Color color;
+    Rect rect;
+    HorizontalAlign horizontal = HorizontalAlign::Center;
+    VerticalAlign vertical = VerticalAlign::Middle;
+    bool wrap = true;
+    float rotation = 0.0f;
+};
+
+struct RectDraw {
+    Rect rect;
+    Color color;
+};
+
+using DrawItem = std::variant<SpriteDraw, TextDraw, RectDraw>;
+
+/// What a frame draws, sorted back to front before it goes to the backend.
+class DrawList {
+public:
+    struct Entry {
+        int layer;          ///< world sorting layer index; canvases use layers above every world layer
+        int order;          ///< order in the layer
+        std::uint64_t sequence; ///< stable tie-break: submission order
+        DrawItem item;
+    };
+
+    static constexpr int kCanvasLayerBase = 1000;
+
+    void Add(int layer, int order, DrawItem item) { entries_.push_back({layer, order, next_++, std::move(item)}); }
+    void Clear() {
+        entries_.clear();
+        next_ = 0;
+    }
+    void Sort();
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+    std::uint64_t next_ = 0;
+};
+
+} // namespace engine
