@@ -1,0 +1,200 @@
+#include "engine/core/component.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// Writes down every trigger and tap callback its object hears, with the other object's name.
+class ContactLog : public Component {
+public:
+    std::vector<std::string> events;
+    bool destroyOtherOnEnter = false;
+
+    void OnTriggerEnter(Collider& other) override {
+        events.push_back("enter " + other.gameObject().name);
+        if (destroyOtherOnEnter) other.gameObject().Destroy();
+    }
+    void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.gameObject().name); }
+    void OnTapped() override { events.push_back("tapped"); }
+};
+
+/// Stands for a button in front of the world: claims finger 1 before physics reads the touches.
+class FingerOneClaimer : public RuntimeSystem {
+public:
+    explicit FingerOneClaimer(Runtime&) {}
+    int Order() const override { return 10; }
+    void OnInput(Input& input) override {
+        for (const Touch& t : input.touches()) {
+            if (t.fingerId == 1) input.ClaimTouch(1);
+        }
+    }
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    PhysicsTest() : backend(1000, 2000) { rt.SetRenderBackend(&backend); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt.Frame(kFrame);
+    }
+
+    /// A static trigger box with a log, as a bin's mouth would be.
+    ContactLog& Bin(Vector2 at, Vector2 size) {
+        GameObject& bin = rt.CreateObject("bin");
+        bin.transform.SetPosition({at.x, at.y, 0.0f});
+        auto* box = bin.AddComponent<BoxCollider2D>();
+        box->size = size;
+        box->isTrigger = true;
+        return *bin.AddComponent<ContactLog>();
+    }
+
+    /// A kinematic circle moved by its transform, as a swiped piece is.
+    GameObject& Piece(const std::string& name, Vector2 at) {
+        GameObject& piece = rt.CreateObject(name);
+        piece.transform.SetPosition({at.x, at.y, 0.0f});
+        piece.AddComponent<Rigidbody2D>()->bodyType = RigidbodyType::Kinematic;
+        piece.AddComponent<CircleCollider2D>()->radius = 0.5f;
+        return piece;
+    }
+
+    NullRenderBackend backend;
+    Runtime rt;
+};
+
+TEST_F(PhysicsTest, TriggerEnterFiresOncePerOverlapAndExitWhenItEnds) {
+    ContactLog& bin = Bin({0.0f, 0.0f}, {2.0f, 2.0f});
+    GameObject& piece = Piece("piece", {0.0f, 5.0f});
+    auto& pieceLog = *piece.AddComponent<ContactLog>();
+    Frames(2);
+    EXPECT_TRUE(bin.events.empty());
+
+    // In, then resting inside for many steps, then moved about inside: still one enter.
+    piece.transform.SetPosition({0.0f, 0.5f, 0.0f});
+    Frames(30);
+    piece.transform.SetPosition({0.3f, -0.2f, 0.0f});
+    Frames(30);
+    EXPECT_EQ(bin.events, std::vector<std::string>{"enter piece"});
+    EXPECT_EQ(pieceLog.events, std::vector<std::string>{"enter bin"}) << "both sides hear it";
+
+    piece.transform.SetPosition({0.0f, 5.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(bin.events, (std::vector<std::string>{"enter piece", "exit piece"}));
+
+    // A second visit is a new contact.
+    piece.transform.SetPosition({0.0f, 0.0f, 0.0f});
+    Frames(3);
+    EXPECT_EQ(bin.events.size(), 3u);
+    EXPECT_EQ(bin.events.back(), "enter piece");
+}
+
+TEST_F(PhysicsTest, DeactivatingOrDestroyingEndsTheOverlapWithoutCallsToTheDead) {
+    ContactLog& bin = Bin({0.0f, 0.0f}, {2.0f, 2.0f});
+    GameObject& hidden = Piece("hidden", {0.0f, 0.0f});
+    GameObject& eaten = Piece("eaten", {0.0f, 0.0f});
+    Frames(2);
+    ASSERT_EQ(bin.events, (std::vector<std::string>{"enter hidden", "enter eaten"}));
+
+    hidden.SetActive(false);
+    eaten.Destroy();
+    Frames(2);
+    // The switched-off one owes its exit; the destroyed one is gone without one.
+    EXPECT_EQ(bin.events, (std::vector<std::string>{"enter hidden", "enter eaten", "exit hidden"}));
+    EXPECT_EQ(rt.Find("eaten"), nullptr);
+}
+
+TEST_F(PhysicsTest, HandlerMayDestroyWhatEnteredIt) {
+    ContactLog& bin = Bin({0.0f, 0.0f}, {2.0f, 2.0f});
+    bin.destroyOtherOnEnter = true;
+    Piece("first", {0.0f, 0.0f});
+    Piece("second", {0.5f, 0.0f});
+    Frames(3);
+    EXPECT_EQ(bin.events, (std::vector<std::string>{"enter first", "enter second"}));
+    EXPECT_EQ(rt.Find("first"), nullptr);
+    EXPECT_EQ(rt.Find("second"), nullptr);
+}
+
+TEST_F(PhysicsTest, TwoKinematicBodiesMeetEachOthersTriggers) {
+    GameObject& a = Piece("a", {0.0f, 0.0f});
+    a.GetComponent<CircleCollider2D>()->isTrigger = true;
+    auto& log = *a.AddComponent<ContactLog>();
+    GameObject& b = Piece("b", {3.0f, 0.0f});
+    Frames(1);
+    b.transform.SetPosition({0.6f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(log.events, std::vector<std::string>{"enter b"});
+}
+
+TEST_F(PhysicsTest, DynamicBodyFallsUnderGravityAndRestsOnSolidGround) {
+    GameObject& ground = rt.CreateObject("ground");
+    ground.AddComponent<BoxCollider2D>()->size = {20.0f, 1.0f}; // top at y = 0.5
+
+    GameObject& ball = rt.CreateObject("ball");
+    ball.transform.SetPosition({0.0f, 4.0f, 0.0f});
+    auto* body = ball.AddComponent<Rigidbody2D>();
+    ball.AddComponent<CircleCollider2D>()->radius = 0.5f;
+
+    Frames(10);
+    EXPECT_LT(ball.transform.position().y, 4.0f);
+    EXPECT_LT(body->velocity().y, 0.0f);
+
+    Frames(180);
+    EXPECT_NEAR(ball.transform.position().y, 1.0f, 0.05f) << "rests on top of the ground";
+    EXPECT_NEAR(body->velocity().y, 0.0f, 0.05f);
+
+    // Without gravity it floats where a script put it.
+    body->gravityScale = 0.0f;
+    body->SetVelocity({});
+    ball.transform.SetPosition({5.0f, 6.0f, 0.0f});
+    Frames(30);
+    EXPECT_NEAR(ball.transform.position().y, 6.0f, 1e-3f);
+    EXPECT_NEAR(ball.transform.position().x, 5.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, TapOnAColliderReachesItsComponentsButASwipeAwayDoesNot) {
+    GameObject& cameraObject = rt.CreateObject("camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<Camera>()->orthographicSize = 10.0f; // 20 units over 2000 px: 100 px a unit
+    GameObject& piece = Piece("piece", {0.0f, 0.0f});
+    auto& log = *piece.AddComponent<ContactLog>();
+    Frames(1);
+    Input& input = rt.input();
+
+    const Vector2 onPiece{500.0f, 1000.0f}; // the screen's centre is the world's origin
+    input.QueueTouch(Input::RawKind::Down, 0, onPiece);
+    Frames(1);
+    input.QueueTouch(Input::RawKind::Up, 0, onPiece + Vector2{10.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(log.events, std::vector<std::string>{"tapped"});
+
+    input.QueueTouch(Input::RawKind::Down, 0, onPiece);
+    Frames(1);
+    input.QueueTouch(Input::RawKind::Move, 0, {500.0f, 1600.0f});
+    Frames(1);
+    input.QueueTouch(Input::RawKind::Up, 0, {500.0f, 1600.0f});
+    Frames(1);
+    EXPECT_EQ(log.events.size(), 1u) << "a finger that leaves the collider is no tap";
+
+    // A finger claimed by something in front (a button) never taps what lies behind.
+    rt.System<FingerOneClaimer>();
+    input.QueueTouch(Input::RawKind::Down, 1, onPiece);
+    Frames(1);
+    input.QueueTouch(Input::RawKind::Up, 1, onPiece);
+    Frames(1);
+    EXPECT_EQ(log.events.size(), 1u);
+}
+
+} // namespace
