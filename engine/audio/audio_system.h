@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/runtime_system.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+class Runtime;
+
+/// Owns the mixer, the loaded clips and the audio sources of the runtime.
+///
+/// With no audio device (headless runs, tests) it moves playback on by each frame's real time, so
+/// that sounds end when they would have; once a device is attached, the device's pulls do that.
+class AudioSystem : public RuntimeSystem {
+public:
+    explicit AudioSystem(Runtime& runtime);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    AudioMixer& mixer() { return mixer_; }
+
+    /// "Sounds/button" finds "Sounds/button.wav" or "Sounds/button.ogg" in the content. Loaded once
+    /// and kept; a clip that is missing or unreadable logs one warning and is null from then on.
+    std::shared_ptr<const AudioClip> LoadClip(const std::string& resourcePath);
+    /// Tells WAV from Ogg Vorbis by the file's first bytes.
+    static std::shared_ptr<AudioClip> DecodeClip(std::string_view bytes, const std::string& name, std::string& error);
+
+    /// A device that pulls from mixer() is running (true) or has gone (false). The device must be
+    /// closed before this system goes, as it calls the mixer from its own thread.
+    void AttachDevice(bool attached);
+    bool deviceAttached() const { return deviceAttached_; }
+
+    void Add(AudioSource* source);
+
+    void OnInput(Input& input) override;
+    void OnAnimationStep() override;
+    void OnComponentRemoved(Component* component) override;
+
+private:
+    Runtime& runtime_;
+    AudioMixer mixer_;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+    std::vector<AudioSource*> sources_;
+    bool deviceAttached_ = false;
+    bool applicationPaused_ = false;
+    double pendingFrames_ = 0.0;
+};
+
+} // namespace engine
