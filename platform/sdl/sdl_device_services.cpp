@@ -1,0 +1,128 @@
+#include "platform/sdl/sdl_device_services.h"
+
+#include "engine/core/log.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+bool IsAsciiLetters(std::string_view text) {
+    for (char c : text) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    }
+    return !text.empty();
+}
+} // namespace
+
+SdlDeviceServices::SdlDeviceServices(std::string applicationVersion) : version_(std::move(applicationVersion)) {}
+
+SdlDeviceServices::~SdlDeviceServices() {
+    if (haptic_) SDL_HapticClose(haptic_);
+    if (hapticStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void SdlDeviceServices::OpenHaptic() {
+    // Started on first use: most desktops have no motor, and probing joysticks at launch is slow.
+    hapticTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+    hapticStarted_ = true;
+    if (SDL_NumHaptics() <= 0) return;
+    haptic_ = SDL_HapticOpen(0);
+    if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+        SDL_HapticClose(haptic_);
+        haptic_ = nullptr;
+    }
+}
+
+void SdlDeviceServices::Vibrate(int milliseconds) {
+    if (milliseconds <= 0) return;
+    if (!hapticTried_) OpenHaptic();
+    if (haptic_) SDL_HapticRumblePlay(haptic_, 0.75f, static_cast<Uint32>(milliseconds));
+}
+
+bool SdlDeviceServices::IsOpenableAddress(std::string_view address) {
+    if (!StartsWithNoCase(address, "http://") && !StartsWithNoCase(address, "https://") &&
+        !StartsWithNoCase(address, "mailto:")) {
+        return false;
+    }
+    std::string_view rest = address.substr(address.find(':') + 1);
+    if (rest.starts_with("//")) rest.remove_prefix(2);
+    if (rest.empty()) return false;
+    // Spaces and control characters have no place in an address and may confuse the opener.
+    for (char c : address) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F) return false;
+    }
+    return true;
+}
+
+bool SdlDeviceServices::OpenAddress(const std::string& address) {
+    if (!IsOpenableAddress(address)) {
+        engine::Log::Warning("address not opened (only http, https and mailto): " + address);
+        return false;
+    }
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        engine::Log::Warning("address not opened: " + address + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string SdlDeviceServices::LanguageCodeFromLocale(std::string_view locale) {
+    // language[_territory][.codeset][@modifier]
+    const std::size_t cut = locale.find_first_of(".@");
+    if (cut != std::string_view::npos) locale = locale.substr(0, cut);
+    const std::size_t separator = locale.find_first_of("_-");
+    std::string_view language = locale.substr(0, separator);
+    std::string_view country = separator == std::string_view::npos ? std::string_view{} : locale.substr(separator + 1);
+    if (language.size() < 2 || language.size() > 3 || !IsAsciiLetters(language)) return "";
+    std::string code;
+    for (char c : language) code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!country.empty() && IsAsciiLetters(country) && country.size() <= 3) {
+        code += '-';
+        for (char c : country) code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return code;
+}
+
+std::string SdlDeviceServices::DeviceLanguageCode() {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        std::string code;
+        if (locales[0].language) {
+            std::string name = locales[0].language;
+            if (locales[0].country) name += std::string("_") + locales[0].country;
+            code = LanguageCodeFromLocale(name);
+        }
+        SDL_free(locales);
+        if (!code.empty()) return code;
+    }
+    // The order in which POSIX lets these variables decide the language of messages.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        return LanguageCodeFromLocale(value);
+    }
+    return "";
+}
+
+void SdlDeviceServices::KeepDisplayAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+} // namespace platform

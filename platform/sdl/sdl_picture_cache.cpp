@@ -1,0 +1,183 @@
+#include "platform/sdl/sdl_picture_cache.h"
+
+#include "engine/core/log.h"
+#include "engine/resources/asset_reader.h"
+#include "engine/resources/resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace platform {
+
+namespace {
+// Sizes within one step of 8% share a raster. A scale animation then rasterises a picture a few
+// times on its way instead of every frame, and a drawn size is never more than 8% off its raster.
+const float kSizeStepLog = std::log(1.08f);
+// No phone screen is wider than this; a larger raster would only cost memory.
+constexpr int kLargestRaster = 4096;
+
+std::uint32_t SizeStep(int pixels) {
+    return static_cast<std::uint32_t>(std::lround(std::log(static_cast<float>(pixels)) / kSizeStepLog));
+}
+
+std::uint64_t TextureKey(std::uint32_t fileId, std::uint32_t widthStep, std::uint32_t heightStep) {
+    return (std::uint64_t{fileId} << 32) | (std::uint64_t{widthStep & 0xFFFF} << 16) | (heightStep & 0xFFFF);
+}
+
+bool EndsWith(const std::string& s, const char* suffix) {
+    const std::size_t n = std::char_traits<char>::length(suffix);
+    if (s.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+    }
+    return true;
+}
+
+int WholePixels(float size, int largest) {
+    // Round up so that edges are never stretched out of a smaller raster; the small allowance keeps
+    // float noise (100.00001) from adding a pixel.
+    const int pixels = static_cast<int>(std::ceil(size - 0.01f));
+    return std::clamp(pixels, 1, largest);
+}
+} // namespace
+
+SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const engine::AssetReader& assets, Limits limits)
+    : renderer_(renderer), assets_(assets), textures_(limits.maxTextures, limits.maxTextureBytes),
+      sources_(limits.maxTextures, limits.maxSourceBytes) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        const int largest = std::min(info.max_texture_width, info.max_texture_height);
+        if (largest > 0) maxTextureSize_ = std::min(largest, kLargestRaster);
+    }
+}
+
+SdlPictureCache::FileState& SdlPictureCache::StateOf(const std::string& file) {
+    if (auto it = files_.find(file); it != files_.end()) return it->second;
+    FileState state{static_cast<std::uint32_t>(files_.size()), EndsWith(file, ".png") ? Format::Png : Format::Svg};
+    if (!EndsWith(file, ".png") && !EndsWith(file, ".svg")) {
+        engine::Log::Warning("picture of an unknown kind (not .svg or .png): " + file);
+        state.failed = true;
+    }
+    return files_.emplace(file, state).first->second;
+}
+
+void SdlPictureCache::Fail(const std::string& file, FileState& state, const std::string& reason) {
+    engine::Log::Warning("picture not drawn: " + file + ": " + reason);
+    state.failed = true;
+}
+
+SDL_Texture* SdlPictureCache::Get(const std::string& file, float width, float height) {
+    if (file.empty()) return nullptr;
+    FileState& state = StateOf(file);
+    if (state.failed) return nullptr;
+
+    if (state.format == Format::Png) {
+        const std::uint64_t key = TextureKey(state.id, 0, 0);
+        if (SdlTexturePtr* found = textures_.Find(key)) return found->get();
+        SdlTexturePtr texture = LoadPng(file, state);
+        if (!texture) return nullptr;
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
+        return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(w) * h * 4).get();
+    }
+
+    return GetSvg(file, state, width, height);
+}
+
+SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, float width, float height) {
+    if (!state.sizeKnown) {
+        const std::string* source = Source(file, state);
+        if (!source) return nullptr;
+        state.sizeKnown = true;
+        if (auto natural = engine::Resources::ImageSize(file, *source); natural && natural->x > 0 && natural->y > 0) {
+            state.naturalWidth = natural->x;
+            state.naturalHeight = natural->y;
+        }
+    }
+    int w = WholePixels(width, maxTextureSize_);
+    int h = WholePixels(height, maxTextureSize_);
+    std::uint64_t key = 0;
+    if (state.naturalWidth > 0.0f) {
+        // SDL_image keeps the document's proportions and fits it inside the size asked for. A
+        // squashed or stretched draw is then best served by the raster that covers both sides, so
+        // that neither is magnified; its one scale is also the only thing worth keying on.
+        float scale = std::max(width / state.naturalWidth, height / state.naturalHeight);
+        const float largest = static_cast<float>(maxTextureSize_);
+        scale = std::min({scale, largest / state.naturalWidth, largest / state.naturalHeight});
+        w = WholePixels(state.naturalWidth * scale, maxTextureSize_);
+        h = WholePixels(state.naturalHeight * scale, maxTextureSize_);
+        key = TextureKey(state.id, SizeStep(std::max(w, h)), 0);
+    } else {
+        key = TextureKey(state.id, SizeStep(w), SizeStep(h));
+    }
+    if (SdlTexturePtr* found = textures_.Find(key)) return found->get();
+    SdlTexturePtr texture = Rasterise(file, state, w, h);
+    if (!texture) return nullptr;
+    int realW = 0;
+    int realH = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &realW, &realH);
+    return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(realW) * realH * 4).get();
+}
+
+const std::string* SdlPictureCache::Source(const std::string& file, FileState& state) {
+    if (const std::string* kept = sources_.Find(state.id)) return kept;
+    std::string error;
+    auto bytes = assets_.ReadAsset(file, &error);
+    if (!bytes) {
+        Fail(file, state, error.empty() ? "cannot be read" : error);
+        return nullptr;
+    }
+    const std::size_t size = bytes->size();
+    return &sources_.Insert(state.id, std::move(*bytes), size);
+}
+
+SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& state, int width, int height) {
+    const std::string* source = Source(file, state);
+    if (!source) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
+    SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
+    SDL_RWclose(stream);
+    ++rasterisations_;
+    if (!surface) {
+        Fail(file, state, std::string("SVG not rasterised: ") + IMG_GetError());
+        return nullptr;
+    }
+    SdlTexturePtr texture = ToTexture(surface.get());
+    if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());
+    return texture;
+}
+
+SdlTexturePtr SdlPictureCache::LoadPng(const std::string& file, FileState& state) {
+    std::string error;
+    auto bytes = assets_.ReadAsset(file, &error);
+    if (!bytes) {
+        Fail(file, state, error.empty() ? "cannot be read" : error);
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SdlSurfacePtr surface(IMG_Load_RW(stream, 1));
+    if (!surface) {
+        Fail(file, state, std::string("PNG not decoded: ") + IMG_GetError());
+        return nullptr;
+    }
+    SdlTexturePtr texture = ToTexture(surface.get());
+    if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());
+    return texture;
+}
+
+SdlTexturePtr SdlPictureCache::ToTexture(SDL_Surface* surface) {
+    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/sdl/lru_cache.h"
+#include "platform/sdl/sdl_handles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+class AssetReader;
+}
+
+namespace platform {
+
+/// Textures of content pictures for one renderer. SVG documents are rasterised at the size they are
+/// drawn, so they stay sharp on every screen; PNG files are loaded once at their own size.
+class SdlPictureCache {
+public:
+    struct Limits {
+        std::size_t maxTextures = 256;
+        std::size_t maxTextureBytes = std::size_t{192} << 20;
+        std::size_t maxSourceBytes = std::size_t{32} << 20;
+    };
+
+    SdlPictureCache(SDL_Renderer* renderer, const engine::AssetReader& assets, Limits limits);
+    SdlPictureCache(SDL_Renderer* renderer, const engine::AssetReader& assets)
+        : SdlPictureCache(renderer, assets, Limits{}) {}
+
+    /// The texture for drawing the file over about width x height pixels; null (after one warning per
+    /// file) when it cannot be read or decoded. Valid until the next call.
+    SDL_Texture* Get(const std::string& file, float width, float height);
+
+    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t textureBytes() const { return textures_.bytes(); }
+    /// How many times an SVG document was rasterised, to see whether the size steps hold.
+    std::size_t rasterisations() const { return rasterisations_; }
+
+private:
+    enum class Format { Svg, Png };
+    struct FileState {
+        std::uint32_t id;
+        Format format;
+        bool failed = false;
+        bool sizeKnown = false;
+        float naturalWidth = 0.0f; ///< the document's own size, when it states one
+        float naturalHeight = 0.0f;
+    };
+
+    FileState& StateOf(const std::string& file);
+    const std::string* Source(const std::string& file, FileState& state);
+    SDL_Texture* GetSvg(const std::string& file, FileState& state, float width, float height);
+    SdlTexturePtr Rasterise(const std::string& file, FileState& state, int width, int height);
+    SdlTexturePtr LoadPng(const std::string& file, FileState& state);
+    SdlTexturePtr ToTexture(SDL_Surface* surface);
+    void Fail(const std::string& file, FileState& state, const std::string& reason);
+
+    SDL_Renderer* renderer_;
+    const engine::AssetReader& assets_;
+    int maxTextureSize_ = 4096;
+    std::unordered_map<std::string, FileState> files_;
+    LruCache<std::uint64_t, SdlTexturePtr> textures_;
+    LruCache<std::uint32_t, std::string> sources_;
+    std::size_t rasterisations_ = 0;
+};
+
+} // namespace platform

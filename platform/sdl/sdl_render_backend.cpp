@@ -1,0 +1,273 @@
+#include "platform/sdl/sdl_render_backend.h"
+
+#include "engine/core/log.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_picture_cache.h"
+#include "platform/sdl/sdl_text_cache.h"
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace platform {
+
+namespace {
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(std::lround(channel * 255.0f), 0L, 255L)); }
+
+/// Whether a rectangle turned about a point inside it can touch the screen at all.
+bool MayBeVisible(const engine::Rect& rect, engine::Vector2 pivot, float degrees, int screenW, int screenH) {
+    const float px = rect.x + rect.width * pivot.x;
+    const float py = rect.y + rect.height * pivot.y;
+    float minX = rect.x;
+    float maxX = rect.x + rect.width;
+    float minY = rect.y;
+    float maxY = rect.y + rect.height;
+    if (degrees != 0.0f) {
+        // The farthest corner from the pivot bounds every turn.
+        const float reachX = std::max(px - rect.x, rect.x + rect.width - px);
+        const float reachY = std::max(py - rect.y, rect.y + rect.height - py);
+        const float reach = std::sqrt(reachX * reachX + reachY * reachY);
+        minX = px - reach;
+        maxX = px + reach;
+        minY = py - reach;
+        maxY = py + reach;
+    }
+    return maxX >= 0.0f && maxY >= 0.0f && minX <= static_cast<float>(screenW) && minY <= static_cast<float>(screenH);
+}
+} // namespace
+
+struct SdlRenderBackend::Impl {
+    Impl(SdlRendererPtr rendererIn, SdlSurfacePtr surfaceIn, SDL_Window* windowIn, const engine::AssetReader& assets)
+        : surface(std::move(surfaceIn)), renderer(std::move(rendererIn)), window(windowIn),
+          pictures(renderer.get(), assets), texts(renderer.get(), assets) {
+        RefreshSize();
+    }
+
+    void RefreshSize() {
+        int w = 0;
+        int h = 0;
+        if (SDL_GetRendererOutputSize(renderer.get(), &w, &h) == 0) {
+            width = w;
+            height = h;
+        }
+    }
+
+    void Draw(const engine::DrawList& list, engine::Color clear);
+    void DrawSprite(const engine::SpriteDraw& sprite);
+    void DrawText(const engine::TextDraw& text);
+    void DrawRect(const engine::RectDraw& rect);
+    SdlSurfacePtr ReadBack(std::string& error);
+
+    // Declared in this order so that textures go before the renderer, and the renderer before
+    // the surface it draws on.
+    SdlSurfacePtr surface; ///< offscreen only
+    SdlRendererPtr renderer;
+    SDL_Window* window;    ///< null offscreen
+    SdlPictureCache pictures;
+    SdlTextCache texts;
+    int width = 0;
+    int height = 0;
+    // A window's back buffer is gone once presented, so a screenshot draws the last frame again.
+    std::optional<engine::DrawList> lastList;
+    engine::Color lastClear;
+    bool presented = false;
+};
+
+void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color clear) {
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderClear(renderer.get());
+    for (const auto& entry : list.entries()) {
+        if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
+            DrawSprite(*sprite);
+        } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
+            DrawText(*text);
+        } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
+            DrawRect(*rect);
+        }
+    }
+}
+
+void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite) {
+    const engine::Rect& r = sprite.rect;
+    if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return;
+    // Off-screen pieces would still cost a raster at their size.
+    if (!MayBeVisible(r, sprite.pivot, sprite.rotation, width, height)) return;
+    SDL_Texture* texture = pictures.Get(sprite.image, r.width, r.height);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, ToByte(sprite.tint.r), ToByte(sprite.tint.g), ToByte(sprite.tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(sprite.tint.a));
+    const SDL_FRect dst{r.x, r.y, r.width, r.height};
+    const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (sprite.rotation == 0.0f && flip == 0) {
+        SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
+        return;
+    }
+    const SDL_FPoint centre{r.width * sprite.pivot.x, r.height * sprite.pivot.y};
+    // SDL turns clockwise on screen; the draw list counts counter-clockwise.
+    SDL_RenderCopyExF(renderer.get(), texture, nullptr, &dst, -static_cast<double>(sprite.rotation), &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderBackend::Impl::DrawText(const engine::TextDraw& text) {
+    if (text.color.a <= 0.0f) return;
+    const SdlTextCache::Rendered* rendered = texts.Get(text);
+    if (!rendered) return;
+    const engine::Rect& r = text.rect;
+    const float w = static_cast<float>(rendered->width);
+    const float h = static_cast<float>(rendered->height);
+    float x = r.x;
+    if (text.horizontal == engine::HorizontalAlign::Center) x = r.x + (r.width - w) * 0.5f;
+    if (text.horizontal == engine::HorizontalAlign::Right) x = r.x + r.width - w;
+    float y = r.y;
+    if (text.vertical == engine::VerticalAlign::Middle) y = r.y + (r.height - h) * 0.5f;
+    if (text.vertical == engine::VerticalAlign::Bottom) y = r.y + r.height - h;
+    SDL_Texture* texture = rendered->texture.get();
+    SDL_SetTextureColorMod(texture, ToByte(text.color.r), ToByte(text.color.g), ToByte(text.color.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(text.color.a));
+    if (text.rotation == 0.0f) {
+        // Glyphs are rendered for whole pixels; a fractional offset would blur every stem.
+        const SDL_FRect dst{std::round(x), std::round(y), w, h};
+        SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
+        return;
+    }
+    const SDL_FRect dst{x, y, w, h};
+    const engine::Vector2 middle = r.Center();
+    const SDL_FPoint centre{middle.x - x, middle.y - y};
+    SDL_RenderCopyExF(renderer.get(), texture, nullptr, &dst, -static_cast<double>(text.rotation), &centre,
+                      SDL_FLIP_NONE);
+}
+
+void SdlRenderBackend::Impl::DrawRect(const engine::RectDraw& rect) {
+    if (rect.color.a <= 0.0f || rect.rect.width <= 0.0f || rect.rect.height <= 0.0f) return;
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer.get(), ToByte(rect.color.r), ToByte(rect.color.g), ToByte(rect.color.b),
+                           ToByte(rect.color.a));
+    const SDL_FRect dst{rect.rect.x, rect.rect.y, rect.rect.width, rect.rect.height};
+    SDL_RenderFillRectF(renderer.get(), &dst);
+}
+
+SdlSurfacePtr SdlRenderBackend::Impl::ReadBack(std::string& error) {
+    SdlSurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!pixels) {
+        error = std::string("no surface for the screenshot: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+        error = std::string("SDL_RenderReadPixels failed: ") + SDL_GetError();
+        return nullptr;
+    }
+    // A window is opaque however its back buffer keeps alpha; some drivers leave it at zero.
+    auto* bytes = static_cast<Uint8*>(pixels->pixels);
+    for (int y = 0; y < height; ++y) {
+        Uint8* row = bytes + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        for (int x = 0; x < width; ++x) row[x * 4 + 3] = 255;
+    }
+    return pixels;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SdlWindow& window,
+                                                                    const engine::AssetReader& assets,
+                                                                    std::string& error) {
+    SdlRendererPtr renderer(
+        SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+        const std::string reason = SDL_GetError();
+        renderer.reset(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer) {
+            error = "no renderer for the window: " + reason + "; software: " + SDL_GetError();
+            return nullptr;
+        }
+        engine::Log::Warning("no accelerated renderer (" + reason + "), drawing in software");
+    }
+    auto impl = std::make_unique<Impl>(std::move(renderer), nullptr, window.handle(), assets);
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height,
+                                                                    const engine::AssetReader& assets,
+                                                                    std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "offscreen size must be positive";
+        return nullptr;
+    }
+    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        error = std::string("no offscreen surface: ") + SDL_GetError();
+        return nullptr;
+    }
+    SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(std::move(renderer), std::move(surface), nullptr, assets);
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
+}
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+int SdlRenderBackend::width() const { return impl_->width; }
+int SdlRenderBackend::height() const { return impl_->height; }
+
+void SdlRenderBackend::Resize() {
+    if (impl_->window) impl_->RefreshSize();
+}
+
+void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear) {
+    if (impl_->window) impl_->RefreshSize();
+    impl_->Draw(list, clear);
+    impl_->presented = true;
+    if (impl_->window) {
+        impl_->lastList = list;
+        impl_->lastClear = clear;
+        SDL_RenderPresent(impl_->renderer.get());
+    } else {
+        SDL_RenderFlush(impl_->renderer.get());
+    }
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& file, std::string& error) {
+    if (!impl_->presented) {
+        error = "nothing presented yet";
+        return false;
+    }
+    SDL_Surface* frame = impl_->surface.get();
+    SdlSurfacePtr readBack;
+    if (impl_->window) {
+        // Drawn again into the back buffer and read before any present, which is the only time
+        // its content is defined; the next Present clears it anyway.
+        impl_->Draw(*impl_->lastList, impl_->lastClear);
+        readBack = impl_->ReadBack(error);
+        if (!readBack) return false;
+        frame = readBack.get();
+    }
+    if (IMG_SavePNG(frame, file.c_str()) != 0) {
+        error = "cannot write " + file + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+std::string SdlRenderBackend::rendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl_->renderer.get(), &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+SdlRenderBackend::Stats SdlRenderBackend::stats() const {
+    Stats s;
+    s.pictureTextures = impl_->pictures.textureCount();
+    s.pictureBytes = impl_->pictures.textureBytes();
+    s.rasterisations = impl_->pictures.rasterisations();
+    s.textTextures = impl_->texts.textureCount();
+    return s;
+}
+
+} // namespace platform

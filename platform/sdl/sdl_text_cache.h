@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/sdl/lru_cache.h"
+#include "platform/sdl/sdl_handles.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+class AssetReader;
+struct TextDraw;
+} // namespace engine
+
+namespace platform {
+
+/// Fonts and rendered lines of text for one renderer. Text is rendered white and coloured when drawn,
+/// so that a fading or blinking label keeps its texture.
+class SdlTextCache {
+public:
+    struct Limits {
+        std::size_t maxTextures = 256;
+        std::size_t maxTextureBytes = std::size_t{64} << 20;
+        std::size_t maxFonts = 32;
+    };
+    struct Rendered {
+        SdlTexturePtr texture; ///< null when the text renders to nothing (empty, only line breaks)
+        int width = 0;
+        int height = 0;
+    };
+
+    SdlTextCache(SDL_Renderer* renderer, const engine::AssetReader& assets, Limits limits);
+    SdlTextCache(SDL_Renderer* renderer, const engine::AssetReader& assets)
+        : SdlTextCache(renderer, assets, Limits{}) {}
+
+    /// The text laid out as the draw asks (wrapped to its rectangle's width when wrap is on, lines
+    /// aligned by its horizontal alignment); null when there is nothing to draw or the font is
+    /// missing (one warning per font file). Valid until the next call.
+    const Rendered* Get(const engine::TextDraw& text);
+
+    std::size_t textureCount() const { return textures_.size(); }
+
+private:
+    struct FontFile {
+        bool failed = false;
+        std::shared_ptr<const std::string> bytes;
+    };
+    struct OpenFont {
+        // Declared before the font: SDL_ttf reads the bytes for as long as the font is open.
+        std::shared_ptr<const std::string> bytes;
+        SdlFontPtr font;
+    };
+
+    _TTF_Font* Font(const std::string& file, int pixelSize);
+
+    SDL_Renderer* renderer_;
+    const engine::AssetReader& assets_;
+    std::unordered_map<std::string, FontFile> fontFiles_;
+    LruCache<std::string, OpenFont> fonts_;
+    LruCache<std::string, Rendered> textures_;
+    std::string key_;
+};
+
+} // namespace platform
