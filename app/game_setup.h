@@ -1,12 +1,22 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Runtime;
 }
 
 namespace app {
 
-/// Registers every screen and template of the game with the runtime and returns the first screen's name.
-const char* RegisterGame(engine::Runtime& runtime);
+/// What the game tells the session about itself when it registers.
+struct GameRegistration {
+    std::string firstScreen;
+    /// Documents the game cannot run without; checked before the first screen opens.
+    std::vector<std::string> requiredDocuments;
+};
+
+/// Registers every screen and template of the game with the runtime.
+GameRegistration RegisterGame(engine::Runtime& runtime);
 
 } // namespace app

@@ -8,6 +8,8 @@
 #include "platform/storage/content_store.h"
 #include "platform/storage/file_preference_store.h"
 
+#include <nlohmann/json.hpp>
+
 #include <system_error>
 
 #if defined(__linux__)
@@ -72,7 +74,9 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     services.preferences = session->preferences_.get();
     services.content = session->content_.get();
     services.device = session->device_.get();
-    session->firstScreen_ = RegisterGame(rt);
+    GameRegistration registration = RegisterGame(rt);
+    session->firstScreen_ = std::move(registration.firstScreen);
+    session->requiredDocuments_ = std::move(registration.requiredDocuments);
     return session;
 }
 
@@ -83,6 +87,24 @@ GameSession::~GameSession() {
 }
 
 const engine::AssetReader& GameSession::assets() const { return *assets_; }
+
+bool GameSession::CheckContent(std::string& error) const {
+    for (const std::string& file : requiredDocuments_) {
+        std::string problem;
+        const auto text = content_->Read(file, &problem);
+        if (!text) {
+            error = problem.empty() ? file + ": cannot be read" : problem;
+            return false;
+        }
+        if (file.size() > 5 && file.compare(file.size() - 5, 5, ".json") == 0) {
+            if (!nlohmann::json::accept(*text)) {
+                error = (content_->Root() / file).string() + ": not valid JSON";
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 void GameSession::Boot() { runtime_.LoadScreenNow(firstScreen_); }
 

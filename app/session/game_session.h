@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class ContentStore;
@@ -46,6 +47,9 @@ public:
     const engine::AssetReader& assets() const;
     const std::string& language() const { return language_; }
 
+    /// Checks that every document the game needs can be read and parsed; false with
+    /// "<file>: <problem>" otherwise.
+    bool CheckContent(std::string& error) const;
     /// Opens the first screen of the game.
     void Boot();
     void Step(float realSeconds) { runtime_.Frame(realSeconds); }
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<platform::DeviceServices> device_;
     std::string language_;
     std::string firstScreen_;
+    std::vector<std::string> requiredDocuments_;
     // Last, so that it goes first: components may still use the services while the screen is torn down.
     engine::Runtime runtime_;
 };

@@ -1,0 +1,192 @@
+// The program as players, bots and bug reports use it from outside: exit codes, printed state,
+// screenshots and the one-line errors for bad input.
+#include "tests/support/game_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    bool exited = false; ///< false when a signal ended it (a crash)
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+/// Runs a command line through the shell with its output caught in files of the folder.
+Outcome RunCommand(const std::string& commandLine, const fs::path& folder) {
+    const fs::path out = folder / "stdout.txt";
+    const fs::path err = folder / "stderr.txt";
+    const std::string full = commandLine + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(full.c_str());
+    Outcome o;
+    o.exited = status != -1 && WIFEXITED(status);
+    o.code = o.exited ? WEXITSTATUS(status) : -1;
+    o.out = ReadAll(out);
+    o.err = ReadAll(err);
+    return o;
+}
+
+std::string Program() { return std::string("'") + BINWHIRL_BINARY + "'"; }
+
+/// Lines of a text, without the ALSA library's own chatter, which it prints before SDL can answer.
+std::vector<std::string> OwnLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.rfind("ALSA lib", 0) != 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    testsupport::TemporaryFolder folder;
+    std::string DataDir() const { return " --data-dir '" + (folder.path() / "data").string() + "'"; }
+};
+
+TEST_F(CommandLineTest, HeadlessRunPrintsOneJsonObjectOfTheGameState) {
+    const Outcome o = RunCommand(Program() + " --headless --frames 600 --seed 7 --dump-state" + DataDir(), folder.path());
+    ASSERT_TRUE(o.exited);
+    EXPECT_EQ(o.code, 0) << o.err;
+    const auto lines = OwnLines(o.out);
+    ASSERT_EQ(lines.size(), 1u) << o.out;
+    const nlohmann::json state = nlohmann::json::parse(lines[0], nullptr, false);
+    ASSERT_TRUE(state.is_object()) << lines[0];
+    EXPECT_EQ(state.value("frame", -1), 600);
+    EXPECT_EQ(state.value("screen", ""), "Startup");
+    EXPECT_TRUE(state.contains("objects") && state["objects"].is_array() && !state["objects"].empty());
+}
+
+TEST_F(CommandLineTest, SameSeedAndReplayGiveTheSameState) {
+    WriteAll(folder.path() / "replay.json",
+             R"({"events": [{"frame": 30, "type": "tap", "x": 270, "y": 1100},
+                            {"frame": 90, "type": "swipe", "from": [100, 600], "to": [400, 600], "frames": 8}]})");
+    const std::string line = Program() + " --headless --frames 240 --seed 3 --dump-state --replay '" +
+                             (folder.path() / "replay.json").string() + "'";
+    const Outcome first = RunCommand(line + " --data-dir '" + (folder.path() / "a").string() + "'", folder.path());
+    const Outcome second = RunCommand(line + " --data-dir '" + (folder.path() / "b").string() + "'", folder.path());
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(first.out, second.out);
+}
+
+struct BadInput {
+    const char* name;
+    /// Builds the arguments, writing whatever files the case needs into the folder.
+    std::string (*arguments)(const fs::path& folder);
+    /// What the error line must mention.
+    const char* mentions;
+};
+
+std::string CopyContentWithBrokenDemo(const fs::path& folder) {
+    const fs::path content = folder / "content";
+    fs::copy(BINWHIRL_CONTENT_DIR, content, fs::copy_options::recursive);
+    WriteAll(content / "Demo" / "demo.json", "{\"title\": \"Binwh");
+    return " --content '" + content.string() + "'";
+}
+
+const BadInput kBadInputs[] = {
+    {"UnknownOption", [](const fs::path&) { return std::string(" --headless --fly-to-the-moon"); }, "--fly-to-the-moon"},
+    {"MissingOptionValue", [](const fs::path&) { return std::string(" --headless --frames"); }, "--frames"},
+    {"BadScreenSize", [](const fs::path&) { return std::string(" --headless --screen 0x-5"); }, "--screen"},
+    {"MalformedReplay",
+     [](const fs::path& folder) {
+         WriteAll(folder / "replay.json", "{\"events\": [{\"frame\": 3, \"type\": \"tap\"");
+         return " --headless --frames 5 --replay '" + (folder / "replay.json").string() + "'";
+     },
+     "replay.json"},
+    {"ReplayEventWithoutPosition",
+     [](const fs::path& folder) {
+         WriteAll(folder / "replay.json", R"({"events": [{"frame": 3, "type": "tap"}]})");
+         return " --headless --frames 5 --replay '" + (folder / "replay.json").string() + "'";
+     },
+     "replay.json"},
+    {"MissingReplayFile",
+     [](const fs::path& folder) { return " --headless --frames 5 --replay '" + (folder / "nowhere.json").string() + "'"; },
+     "nowhere.json"},
+    {"UnreadableContentDocument",
+     [](const fs::path& folder) { return " --headless --frames 5" + CopyContentWithBrokenDemo(folder); }, "demo.json"},
+    {"MissingContentFolder",
+     [](const fs::path& folder) { return " --headless --frames 5 --content '" + (folder / "no-content").string() + "'"; },
+     "no-content"},
+};
+
+class BadInputTest : public CommandLineTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputTest, GivesOneLineNamingTheProblemAndFails) {
+    const BadInput& c = GetParam();
+    const Outcome o = RunCommand(Program() + c.arguments(folder.path()) + DataDir(), folder.path());
+    ASSERT_TRUE(o.exited) << "ended by a signal: " << o.err;
+    EXPECT_NE(o.code, 0);
+    const auto lines = OwnLines(o.err);
+    ASSERT_EQ(lines.size(), 1u) << o.err;
+    EXPECT_NE(lines[0].find(c.mentions), std::string::npos) << lines[0];
+    EXPECT_TRUE(OwnLines(o.out).empty()) << o.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, ::testing::ValuesIn(kBadInputs),
+                         [](const ::testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+TEST_F(CommandLineTest, WindowScreenshotUnderXvfbShowsTheDemoScreen) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (./dev test installs it)";
+    const fs::path shot = folder.path() / "shot.png";
+    const Outcome o = RunCommand("xvfb-run -a -s '-screen 0 1024x1400x24' " + Program() +
+                              " --screen 360x780 --frames 40 --seed 5 --screenshot-at 30 --screenshot '" +
+                              shot.string() + "'" + DataDir(),
+                          folder.path());
+    ASSERT_TRUE(o.exited);
+    ASSERT_EQ(o.code, 0) << o.err;
+
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "not a PNG";
+    EXPECT_EQ(width, 360);
+    EXPECT_EQ(height, 780);
+    // The demo shows sky, ground, a bin and a button: count clearly different colours on a coarse grid.
+    std::vector<int> seen;
+    for (int y = 0; y < height; y += 10) {
+        for (int x = 0; x < width; x += 10) {
+            const stbi_uc* p = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+            const int key = (p[0] >> 5) << 6 | (p[1] >> 5) << 3 | (p[2] >> 5);
+            if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+        }
+    }
+    stbi_image_free(pixels);
+    EXPECT_GE(seen.size(), 5u) << "the screenshot is nearly one flat colour";
+}
+
+} // namespace

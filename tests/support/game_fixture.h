@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/session/game_session.h"
+#include "engine/core/runtime.h"
+#include "engine/render/render_backend.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class PreferenceStore;
+}
+
+namespace testsupport {
+
+/// A folder under the system's temporary folder that is removed with the object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Boots the whole game headless with the real content, a fresh preference folder, a seed and a
+/// screen size, and plays it the way a player would: frames of 1/60 s, touches, taps, swipes and
+/// the back key. Positions are screen pixels with the origin at the bottom-left, as the game sees them.
+class GameFixture {
+public:
+    struct Setup {
+        int width = 1080;
+        int height = 1920;
+        std::uint64_t seed = 1;
+        std::string language = "English";
+        /// Runs before the first screen opens, e.g. to store preferences a test starts from.
+        std::function<void(platform::PreferenceStore&)> beforeBoot;
+        /// Keep the preference folder of an earlier fixture (a restart of the game).
+        std::filesystem::path dataDir;
+    };
+
+    GameFixture();
+    explicit GameFixture(Setup setup);
+    ~GameFixture();
+
+    engine::Runtime& runtime() { return session_->runtime(); }
+    app::GameSession& session() { return *session_; }
+    platform::PreferenceStore& prefs();
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    int width() const { return backend_.width(); }
+    int height() const { return backend_.height(); }
+
+    void Step(int frames = 1);
+    /// Steps until the predicate holds; false when it did not within maxFrames.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
+
+    void TouchDown(engine::Vector2 at, int finger = 0);
+    void TouchMove(engine::Vector2 to, int finger = 0);
+    void TouchUp(engine::Vector2 at, int finger = 0);
+    /// Down, one frame, up, one frame.
+    void Tap(engine::Vector2 at, int finger = 0);
+    /// Down, moves spread over the frames, up on the last one, then one more frame.
+    void Swipe(engine::Vector2 from, engine::Vector2 to, int frames = 6, int finger = 0);
+    void Back();
+
+    engine::GameObject* Find(const std::string& name) { return runtime().Find(name); }
+    engine::GameObject* FindWithTag(const std::string& tag) { return runtime().FindWithTag(tag); }
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+private:
+    std::unique_ptr<TemporaryFolder> ownedData_;
+    std::filesystem::path dataDir_;
+    engine::NullRenderBackend backend_;
+    std::unique_ptr<app::GameSession> session_;
+};
+
+} // namespace testsupport
