@@ -14,6 +14,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "services/sound_manager.h"
+#include "services/sound_manager_prefab.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,14 @@ namespace app {
 namespace {
 
 using namespace engine;
+
+/// Starts the menu music once the sound service has read the player's sound setting.
+class DemoMusic : public Component {
+public:
+    void Start() override {
+        if (SoundManager::instance) SoundManager::instance->PlayMenuMusic();
+    }
+};
 
 struct DemoTexts {
     std::string title = "Binwhirl";
@@ -163,6 +173,9 @@ UIText* Text(Runtime& rt, Transform& canvas, const char* name, const std::string
 
 void BuildDemo(Runtime& rt) {
     const DemoTexts texts = ReadTexts(rt);
+    // The sound service of the run, as the real start-up screen makes it; persistent, so made once.
+    if (!SoundManager::instance) rt.Instantiate(kSoundManagerPrefab);
+    rt.CreateObject("DemoMusic").AddComponent<DemoMusic>();
 
     auto& cameraObject = rt.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
@@ -210,6 +223,7 @@ void BuildDemo(Runtime& rt) {
     auto* button = buttonObject.AddComponent<UIButton>();
     ComponentHandle<DemoDropper> dropHandle = drops;
     button->onClick = [dropHandle] {
+        if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
         if (auto* d = dropHandle.get()) d->Drop();
     };
     Text(rt, buttonObject.transform, "DropLabel", texts.button, {0.5f, 0.5f}, {0.0f, 6.0f}, {380.0f, 120.0f}, 64.0f,

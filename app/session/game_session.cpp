@@ -7,6 +7,7 @@
 #include "platform/services/platform_services.h"
 #include "platform/storage/content_store.h"
 #include "platform/storage/file_preference_store.h"
+#include "services/device_language.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,21 +18,6 @@
 #endif
 
 namespace app {
-
-namespace {
-std::string LanguageNameFromCode(const std::string& code) {
-    static const std::pair<const char*, const char*> names[] = {
-        {"en", "English"}, {"es", "Spanish"}, {"fr", "French"},   {"de", "German"},  {"pt", "Portuguese"},
-        {"it", "Italian"}, {"nl", "Dutch"},   {"ru", "Russian"},  {"ja", "Japanese"}, {"zh", "Chinese"},
-        {"ko", "Korean"},  {"pl", "Polish"},  {"tr", "Turkish"},  {"sv", "Swedish"},  {"ar", "Arabic"},
-    };
-    const std::string prefix = code.substr(0, code.find_first_of("-_"));
-    for (const auto& [c, name] : names) {
-        if (prefix == c) return name;
-    }
-    return "English";
-}
-} // namespace
 
 std::filesystem::path GameSession::DefaultContentDir() {
 #if defined(__linux__)
@@ -68,12 +54,13 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     session->preferences_ = std::make_unique<platform::FilePreferenceStore>(dataDir);
     session->device_ = config.device ? std::move(config.device) : std::make_unique<platform::NullDeviceServices>();
     session->language_ =
-        config.language.empty() ? LanguageNameFromCode(session->device_->DeviceLanguageCode()) : config.language;
+        config.language.empty() ? DeviceLanguage::NameFromCode(session->device_->DeviceLanguageCode()) : config.language;
 
     auto& services = platform::PlatformServices::Current();
     services.preferences = session->preferences_.get();
     services.content = session->content_.get();
     services.device = session->device_.get();
+    services.languageName = session->language_;
     GameRegistration registration = RegisterGame(rt);
     session->firstScreen_ = std::move(registration.firstScreen);
     session->requiredDocuments_ = std::move(registration.requiredDocuments);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 class ContentStore;
@@ -12,6 +14,8 @@ struct PlatformServices {
     PreferenceStore* preferences = nullptr;
     ContentStore* content = nullptr;
     DeviceServices* device = nullptr;
+    /// The player's language by name ("Spanish"): the device's, unless the player chose another.
+    std::string languageName;
 
     /// The services of the current session; every member is set while a session runs.
     static PlatformServices& Current();

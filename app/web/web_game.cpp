@@ -1,0 +1,134 @@
+#include "app/web/web_game.h"
+
+#include "app/session/game_session.h"
+#include "app/session/state_dump.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "platform/services/platform_services.h"
+#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_context.h"
+#include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/web/persisted_preference_store.h"
+#include "platform/web/web_device_services.h"
+#include "platform/web/web_page.h"
+
+#include <cmath>
+#include <random>
+
+namespace app {
+
+namespace {
+// Before the page has laid the canvas out: a phone held upright.
+constexpr int kFallbackWidth = 1170;
+constexpr int kFallbackHeight = 2532;
+
+std::uint64_t FreshSeed() {
+    // The browser's crypto.getRandomValues underneath: two tabs opened at once still differ.
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+} // namespace
+
+std::unique_ptr<WebGame> WebGame::Create(std::string& error) {
+    std::unique_ptr<WebGame> game(new WebGame());
+    game->sdl_ = platform::SdlContext::Create(true, error);
+    if (!game->sdl_) return nullptr;
+
+    // The page's style sizes the canvas; the drawing surface is that many device pixels, so a
+    // phone's screen gets its full sharpness.
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    platform::WebPage::CanvasCssSize(cssWidth, cssHeight);
+    const double ratio = platform::WebPage::DevicePixelRatio();
+    int width = static_cast<int>(std::lround(cssWidth * ratio));
+    int height = static_cast<int>(std::lround(cssHeight * ratio));
+    if (width <= 0 || height <= 0) {
+        width = kFallbackWidth;
+        height = kFallbackHeight;
+    }
+    game->window_ = platform::SdlWindow::Create("Binwhirl", width, height, error);
+    if (!game->window_) return nullptr;
+
+    GameSession::Config config;
+    config.width = game->window_->width();
+    config.height = game->window_->height();
+    config.seed = FreshSeed();
+    config.dataDir = kDataFolder;
+    config.contentDir = kContentFolder;
+    config.device = std::make_unique<platform::WebDeviceServices>(BINWHIRL_VERSION);
+    game->session_ = GameSession::Create(std::move(config), error);
+    if (!game->session_) return nullptr;
+    if (!game->session_->CheckContent(error)) return nullptr;
+    // The game writes through the platform's store; in a browser each change must also reach
+    // browser storage, or a closed tab forgets it.
+    game->preferences_ = std::make_unique<platform::PersistedPreferenceStore>(game->session_->preferences());
+    platform::PlatformServices::Current().preferences = game->preferences_.get();
+
+    engine::Runtime& runtime = game->session_->runtime();
+    game->backend_ = platform::SdlRenderBackend::CreateForWindow(*game->window_, game->session_->assets(), error);
+    if (!game->backend_) return nullptr;
+    runtime.SetRenderBackend(game->backend_.get());
+
+    auto& audio = runtime.System<engine::AudioSystem>();
+    std::string audioError;
+    game->audio_ = platform::SdlAudioDevice::Open(audio.mixer(), audioError);
+    if (game->audio_) {
+        audio.AttachDevice(true);
+    } else {
+        engine::Log::Warning("no sound: " + audioError);
+    }
+
+    game->session_->Boot();
+    // A tab opened in the background starts there.
+    game->SetBackground(platform::WebPage::Hidden());
+    game->lastFrameSeconds_ = platform::WebPage::NowSeconds();
+    return game;
+}
+
+WebGame::~WebGame() = default;
+
+void WebGame::SetHidden(bool hidden) { SetBackground(hidden); }
+
+void WebGame::SetBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    session_->runtime().SetApplicationPaused(background);
+    if (audio_) audio_->Pause(background);
+    // Coming back, the clock starts again from now: the first frame must not carry the whole
+    // time the page was out of sight.
+    if (!background) lastFrameSeconds_ = platform::WebPage::NowSeconds();
+}
+
+void WebGame::Frame() {
+    engine::Runtime& runtime = session_->runtime();
+    const auto pumped = window_->PumpEvents(runtime.input());
+    if (pumped.resized) backend_->Resize();
+    for (int presses = platform::WebPage::TakeBackPresses(); presses > 0; --presses) runtime.input().QueueBack();
+    SetBackground(platform::WebPage::Hidden() || pumped.paused);
+    if (background_) return;
+
+    const double now = platform::WebPage::NowSeconds();
+    const double elapsed = now - lastFrameSeconds_;
+    lastFrameSeconds_ = now;
+    session_->Step(static_cast<float>(elapsed));
+    touches_.Record(runtime.input(), runtime.time().frameCount);
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        platform::WebPage::NotifyFirstFrame();
+    }
+}
+
+std::string WebGame::StateJson() {
+    engine::Runtime& runtime = session_->runtime();
+    nlohmann::json state = DumpState(*session_);
+    nlohmann::json web = touches_.ToJson(runtime.screenHeight());
+    web["pixels"] = {runtime.screenWidth(), runtime.screenHeight()};
+    web["background"] = background_;
+    web["applicationPaused"] = runtime.applicationPaused();
+    web["frameSeconds"] = runtime.time().unscaledDeltaTime;
+    state["web"] = std::move(web);
+    return state.dump();
+}
+
+} // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/web/touch_journal.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class PersistedPreferenceStore;
+class SdlAudioDevice;
+class SdlContext;
+class SdlRenderBackend;
+class SdlWindow;
+} // namespace platform
+
+namespace app {
+
+class GameSession;
+
+/// The game in a browser tab: the SDL platform on the page's canvas, preferences in browser
+/// storage, and the page's lifecycle as the application's (hidden is in the background).
+class WebGame {
+public:
+    /// Where preferences are kept; mounted as persistent browser storage before Create.
+    static constexpr const char* kDataFolder = "/persistent";
+    /// Where the packed content is mounted (see cmake/web.cmake).
+    static constexpr const char* kContentFolder = "/content";
+
+    static std::unique_ptr<WebGame> Create(std::string& error);
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    /// One animation frame of the browser.
+    void Frame();
+    /// The page went out of sight (tab switched, phone locked) or came back.
+    void SetHidden(bool hidden);
+    /// The desktop's --dump-state object, plus what the browser adds (see StateJson in the .cpp).
+    std::string StateJson();
+
+private:
+    WebGame() = default;
+    void SetBackground(bool background);
+
+    // Declared in the order they must be made; they go in reverse.
+    std::unique_ptr<platform::SdlContext> sdl_;
+    std::unique_ptr<platform::SdlWindow> window_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<platform::PersistedPreferenceStore> preferences_;
+    std::unique_ptr<platform::SdlRenderBackend> backend_;
+    std::unique_ptr<platform::SdlAudioDevice> audio_;
+    TouchJournal touches_;
+    double lastFrameSeconds_ = 0.0;
+    bool background_ = false;
+    bool firstFrameShown_ = false;
+};
+
+} // namespace app

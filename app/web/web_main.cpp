@@ -1,0 +1,35 @@
+// The browser program: the game on the page's canvas, driven by the browser's animation frames.
+// The page (web/) loads it once the content package and the code have arrived.
+#include "app/web/web_game.h"
+#include "engine/core/log.h"
+#include "platform/web/persistent_folder.h"
+#include "platform/web/web_page.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Lives as long as the page: the browser calls back into it after main has returned.
+std::unique_ptr<app::WebGame> game;
+
+void Start(bool storageReadable) {
+    if (!storageReadable) engine::Log::Warning("browser storage unavailable: preferences last only this visit");
+    std::string error;
+    game = app::WebGame::Create(error);
+    if (!game) {
+        platform::WebPage::ReportFailure(error);
+        return;
+    }
+    platform::WebPage::Install([](bool hidden) { game->SetHidden(hidden); });
+    platform::WebPage::SetStateProvider([] { return game->StateJson(); });
+    platform::WebPage::RunAnimationLoop([] { game->Frame(); });
+}
+
+} // namespace
+
+int main() {
+    // Preferences from an earlier visit must be in place before the game reads any.
+    platform::PersistentFolder::Mount(app::WebGame::kDataFolder, Start);
+    return 0;
+}
