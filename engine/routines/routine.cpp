@@ -17,7 +17,7 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+std::suspend_always Routine::promise_type::await_transform(WaitUntil&& w) {
     wait = {RoutineWait::Kind::Condition, 0.0, 0, std::move(w.condition)};
     return {};
 }

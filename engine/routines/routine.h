@@ -19,6 +19,13 @@ struct WaitRealSeconds {
 };
 struct NextFrame {};
 struct WaitUntil {
+    // GCC 12 mishandles a temporary that owns something in a co_await operand: as an aggregate it is
+    // destroyed twice, with this constructor it is never destroyed. Conditions that capture `this` or
+    // references are fine either way; one that owns state goes into a named local first:
+    //     WaitUntil done{[result = std::move(result)] { return result->ready; }};
+    //     co_await std::move(done);
+    template <class Condition>
+    explicit WaitUntil(Condition&& c) : condition(std::forward<Condition>(c)) {}
     std::function<bool()> condition; ///< checked once a frame in the routine phase
 };
 
@@ -49,7 +56,7 @@ public:
         std::suspend_always await_transform(WaitSeconds w);
         std::suspend_always await_transform(WaitRealSeconds w);
         std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitUntil w);
+        std::suspend_always await_transform(WaitUntil&& w);
     };
 
     Routine() = default;

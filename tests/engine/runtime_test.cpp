@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,30 @@ TEST_F(RuntimeTest, RoutinesEndWithTheirComponentAndConditionWaitsResume) {
     object.Destroy();
     rt.Frame(kFrame);
     EXPECT_EQ(rt.routines().count(), 0u);
+}
+
+TEST_F(RuntimeTest, ConditionThatOwnsStateIsKeptAliveUntilItHolds) {
+    // A condition may own what it watches (a shared result of a fetch, say); it must live exactly as
+    // long as the wait, neither freed early nor twice. Named first, as the compiler needs.
+    struct Owner : Component {
+        std::weak_ptr<int> watched;
+        int resumed = 0;
+        void Start() override { StartRoutine(Run()); }
+        Routine Run() {
+            auto shared = std::make_shared<int>(0);
+            watched = shared;
+            WaitUntil until{[owned = std::move(shared)] { return ++*owned >= 3; }};
+            co_await std::move(until);
+            ++resumed;
+        }
+    };
+    auto& object = rt.CreateObject("owner");
+    auto* owner = object.AddComponent<Owner>();
+    rt.WakePending();
+    for (int i = 0; i < 5; ++i) rt.Frame(kFrame);
+    EXPECT_EQ(owner->resumed, 1);
+    EXPECT_EQ(rt.routines().count(), 0u);
+    EXPECT_TRUE(owner->watched.expired()) << "an ended routine lets go of its condition";
 }
 
 TEST_F(RuntimeTest, FrameStepIsCappedAfterAStall) {
