@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     config.dataDir = options.dataDir;
     config.contentDir = options.contentDir;
     config.language = options.language;
+    config.startScreen = options.startScreen;
     if (!options.headless) config.device = std::make_unique<platform::SdlDeviceServices>(BINWHIRL_VERSION);
     auto session = app::GameSession::Create(std::move(config), error);
     if (!session) return Fail(error);
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    session->Boot();
+    if (!session->Boot()) return Fail("no screen named " + options.startScreen);
     const long screenshotAt = options.screenshotAt >= 0 ? options.screenshotAt : options.frames;
     bool screenshotTaken = false;
     std::uint64_t lastTicks = SDL_GetPerformanceCounter();

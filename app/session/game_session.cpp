@@ -2,6 +2,7 @@
 
 #include "app/game_setup.h"
 #include "app/session/content_asset_reader.h"
+#include "core/const_vars.h"
 #include "engine/core/log.h"
 #include "platform/services/device_services.h"
 #include "platform/services/platform_services.h"
@@ -63,6 +64,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     services.languageName = session->language_;
     GameRegistration registration = RegisterGame(rt);
     session->firstScreen_ = std::move(registration.firstScreen);
+    session->startScreen_ = std::move(config.startScreen);
     session->requiredDocuments_ = std::move(registration.requiredDocuments);
     return session;
 }
@@ -70,6 +72,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
 GameSession::~GameSession() {
     // Components may still write preferences while the screen is torn down.
     runtime_.DestroyAll();
+    ConstVars::AttachScreen({});
     platform::PlatformServices::Current() = {};
 }
 
@@ -93,6 +96,9 @@ bool GameSession::CheckContent(std::string& error) const {
     return true;
 }
 
-void GameSession::Boot() { runtime_.LoadScreenNow(firstScreen_); }
+bool GameSession::Boot() {
+    ConstVars::AttachScreen([this] { return ConstVars::ScreenPixels{runtime_.screenWidth(), runtime_.screenHeight()}; });
+    return runtime_.LoadScreenNow(startScreen_.empty() ? firstScreen_ : startScreen_);
+}
 
 } // namespace app

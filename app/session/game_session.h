@@ -30,6 +30,7 @@ public:
         std::filesystem::path dataDir;    ///< empty: the user's data folder
         std::filesystem::path contentDir; ///< empty: next to the program, else the source tree's
         std::string language;             ///< device language name; empty asks the device
+        std::string startScreen;          ///< opened instead of the game's first screen when set
         /// Null runs without a device (headless); the session then answers with null services.
         std::unique_ptr<platform::DeviceServices> device;
     };
@@ -50,8 +51,9 @@ public:
     /// Checks that every document the game needs can be read and parsed; false with
     /// "<file>: <problem>" otherwise.
     bool CheckContent(std::string& error) const;
-    /// Opens the first screen of the game.
-    void Boot();
+    /// Works out the play-field layout from the screen and opens the first screen of the game (or the
+    /// start screen asked for); false when there is no such screen.
+    bool Boot();
     void Step(float realSeconds) { runtime_.Frame(realSeconds); }
 
     /// The content folder the program uses when none is given.
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<platform::DeviceServices> device_;
     std::string language_;
     std::string firstScreen_;
+    std::string startScreen_;
     std::vector<std::string> requiredDocuments_;
     // Last, so that it goes first: components may still use the services while the screen is torn down.
     engine::Runtime runtime_;

@@ -37,7 +37,8 @@ std::string UsageText() {
            "  --replay FILE          play the touches recorded in FILE (JSON)\n"
            "  --dump-state           print the game state as JSON on stdout when the run ends\n"
            "  --screenshot FILE      save a PNG of the frame given by --screenshot-at\n"
-           "  --screenshot-at FRAME  frame number of the screenshot (default: the last frame)\n";
+           "  --screenshot-at FRAME  frame number of the screenshot (default: the last frame)\n"
+           "  --start-screen NAME    open this screen instead of the first one (e.g. PlayDev)\n";
 }
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -55,6 +56,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         {"--lang", [&](const std::string& v) { options.language = v; return !v.empty(); }},
         {"--replay", [&](const std::string& v) { options.replayFile = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { options.screenshotFile = v; return !v.empty(); }},
+        {"--start-screen", [&](const std::string& v) { options.startScreen = v; return !v.empty(); }},
         {"--screenshot-at",
          [&](const std::string& v) { return ParseNumber(v, options.screenshotAt) && options.screenshotAt >= 0; }},
     };

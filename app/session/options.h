@@ -23,6 +23,7 @@ struct Options {
     bool dumpState = false;
     std::string screenshotFile;
     long screenshotAt = -1;
+    std::string startScreen; ///< opened instead of the game's first screen; empty for the first one
 };
 
 /// Fills options from argv; false with a one-line reason on any unknown or malformed option.
