@@ -14,6 +14,7 @@
 #include "platform/web/web_page.h"
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 namespace app {
@@ -30,7 +31,7 @@ std::uint64_t FreshSeed() {
 }
 } // namespace
 
-std::unique_ptr<WebGame> WebGame::Create(std::string& error) {
+std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, std::string& error) {
     std::unique_ptr<WebGame> game(new WebGame());
     game->sdl_ = platform::SdlContext::Create(true, error);
     if (!game->sdl_) return nullptr;
@@ -56,6 +57,7 @@ std::unique_ptr<WebGame> WebGame::Create(std::string& error) {
     config.seed = FreshSeed();
     config.dataDir = kDataFolder;
     config.contentDir = kContentFolder;
+    config.startScreen = startScreen;
     config.device = std::make_unique<platform::WebDeviceServices>(BINWHIRL_VERSION);
     game->session_ = GameSession::Create(std::move(config), error);
     if (!game->session_) return nullptr;
@@ -79,7 +81,10 @@ std::unique_ptr<WebGame> WebGame::Create(std::string& error) {
         engine::Log::Warning("no sound: " + audioError);
     }
 
-    game->session_->Boot();
+    if (!game->session_->Boot()) {
+        error = "there is no screen named " + startScreen;
+        return nullptr;
+    }
     // A tab opened in the background starts there.
     game->SetBackground(platform::WebPage::Hidden());
     game->lastFrameSeconds_ = platform::WebPage::NowSeconds();

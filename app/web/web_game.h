@@ -26,7 +26,8 @@ public:
     /// Where the packed content is mounted (see cmake/web.cmake).
     static constexpr const char* kContentFolder = "/content";
 
-    static std::unique_ptr<WebGame> Create(std::string& error);
+    /// startScreen: opened instead of the game's first screen when not empty.
+    static std::unique_ptr<WebGame> Create(const std::string& startScreen, std::string& error);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;

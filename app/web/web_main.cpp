@@ -1,5 +1,6 @@
 // The browser program: the game on the page's canvas, driven by the browser's animation frames.
 // The page (web/) loads it once the content package and the code have arrived.
+#include "app/session/options.h"
 #include "app/web/web_game.h"
 #include "engine/core/log.h"
 #include "platform/web/persistent_folder.h"
@@ -10,13 +11,14 @@
 
 namespace {
 
-// Lives as long as the page: the browser calls back into it after main has returned.
+// Live as long as the page: the browser calls back into them after main has returned.
 std::unique_ptr<app::WebGame> game;
+app::Options options;
 
 void Start(bool storageReadable) {
     if (!storageReadable) engine::Log::Warning("browser storage unavailable: preferences last only this visit");
     std::string error;
-    game = app::WebGame::Create(error);
+    game = app::WebGame::Create(options.startScreen, error);
     if (!game) {
         platform::WebPage::ReportFailure(error);
         return;
@@ -28,7 +30,13 @@ void Start(bool storageReadable) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The page passes the desktop's options; only the start screen means anything in a browser.
+    std::string error;
+    if (!app::ParseOptions(argc, argv, options, error)) {
+        platform::WebPage::ReportFailure(error);
+        return 1;
+    }
     // Preferences from an earlier visit must be in place before the game reads any.
     platform::PersistentFolder::Mount(app::WebGame::kDataFolder, Start);
     return 0;

@@ -1,0 +1,20 @@
+#pragma once
+
+// The browser functions the web platform calls, written in JavaScript in browser_glue.js.
+extern "C" {
+/// Mounts browser storage (IndexedDB) at `path` and reads what an earlier visit stored there; calls
+/// done(ok, context) when the files are in place, ok 0 when they could not be read.
+void binwhirl_glue_mount_persistent_folder(const char* path, void (*done)(int ok, void* context), void* context);
+/// Writes the changed files of the mounted folder to browser storage, in the background.
+void binwhirl_glue_persist_files(void);
+/// Audio unlock on the first gesture, muting while hidden, the back button, resize nudges.
+void binwhirl_glue_install_page_hooks(void);
+/// Back-button presses since the last call.
+int binwhirl_glue_take_back_presses(void);
+void binwhirl_glue_vibrate(int milliseconds);
+void binwhirl_glue_keep_awake(int awake);
+/// Tells the page that the game has drawn its first frame.
+void binwhirl_glue_first_frame(void);
+/// Tells the page that the game cannot start, and why.
+void binwhirl_glue_report_failure(const char* message);
+}

@@ -1,0 +1,324 @@
+// The web build in Debian's chromium, held as a phone: what a player sees and does, from the first
+// frame to playing offline. Run by tests/web/run.mjs (ctest: web.browser).
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { serveSite } from '../../tools/web/serve.mjs';
+import { launchChromium, PHONE } from './chromium.mjs';
+import { centreOf, drops, Fingers, gameState, openGame, waitForFirstFrame, waitForState, waitFrames } from './game_page.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.BINWHIRL_WEB_SITE || path.join(repo, 'build-web/game/site');
+const outputDir = path.join(repo, 'build-web/test-output');
+
+let server;
+let browser;
+let url;
+// The runtime's demo screen: a Drop button, falling bottles, a bin. It keeps how often Drop was
+// pressed as a stored preference.
+const DEMO_SCREEN = 'Startup';
+
+before(async () => {
+  server = await serveSite(site, 0);
+  url = `http://127.0.0.1:${server.address().port}/?screen=${DEMO_SCREEN}`;
+  browser = await launchChromium();
+  await mkdir(outputDir, { recursive: true });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+/// The page's uncaught errors, which no test may leave behind.
+function watchErrors(page) {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}
+
+function audioState(page) {
+  return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+}
+
+/// Stands in for the browser hiding the tab (headless chromium has no other tab to switch to):
+/// the same properties and event the page sees when a phone locks or the player switches apps.
+function setPageHidden(page, hidden) {
+  return page.evaluate((isHidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => isHidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (isHidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+/// Size and number of distinct colours (of a sample of pixels) of a PNG, decoded by the browser.
+function pictureStats(page, png) {
+  return page.evaluate(async (base64) => {
+    const blob = await (await fetch(`data:image/png;base64,${base64}`)).blob();
+    const bitmap = await createImageBitmap(blob);
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const colours = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 61) colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    return { width: bitmap.width, height: bitmap.height, colours: colours.size };
+  }, png.toString('base64'));
+}
+
+describe('the game on a phone', () => {
+  let context;
+  let page;
+  let errors;
+
+  before(async () => {
+    context = await browser.newContext(PHONE);
+    page = await context.newPage();
+    errors = watchErrors(page);
+    await openGame(page, url);
+  });
+
+  after(async () => {
+    await context?.close();
+  });
+
+  it('fills the upright screen at the phone\'s pixel density and shows the game, not a flat colour', async () => {
+    await waitFrames(page, 30);
+    const layout = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      return {
+        box: [box.left, box.top, box.width, box.height],
+        pixels: [canvas.width, canvas.height],
+        viewport: [innerWidth, innerHeight, devicePixelRatio],
+        scrollable: document.scrollingElement.scrollHeight > innerHeight,
+        loadingOpacity: getComputedStyle(document.getElementById('loading')).opacity,
+      };
+    });
+    assert.deepEqual(layout.viewport, [390, 844, 3]);
+    assert.deepEqual(layout.box, [0, 0, 390, 844]);
+    assert.deepEqual(layout.pixels, [1170, 2532]);
+    assert.equal(layout.scrollable, false);
+    const state = await gameState(page);
+    assert.deepEqual(state.web.pixels, [1170, 2532], 'the game draws every device pixel');
+    assert.equal(state.screen, DEMO_SCREEN);
+
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('loading')).opacity === '0');
+    const shot = await page.screenshot({ path: path.join(outputDir, 'phone.png') });
+    const stats = await pictureStats(page, shot);
+    assert.deepEqual([stats.width, stats.height], [1170, 2532]);
+    assert.ok(stats.colours > 20, `the screenshot has only ${stats.colours} colours`);
+  });
+
+  it('presses Drop once for one tap, and sees the tap as a finger of its own', async () => {
+    const before = await gameState(page);
+    const button = await centreOf(page, 'DropButton');
+    await page.touchscreen.tap(button.x, button.y);
+    const pressed = await waitForState(page, (s) => drops(s) === drops(before) + 1, 'the Drop press');
+    // A touch the browser also reported as a mouse click would press twice.
+    await waitFrames(page, 10);
+    assert.equal(drops(await gameState(page)), drops(before) + 1);
+
+    const seen = pressed.web.touches.slice(before.web.touches.length);
+    const phases = seen.map((t) => t.phase);
+    assert.deepEqual(phases, ['began', 'ended'], JSON.stringify(seen));
+    assert.ok(seen.every((t) => t.finger >= 1), 'fingers have ids from 1; 0 is the mouse');
+    assert.ok(Math.abs(seen[0].x - button.x * 3) <= 3 && Math.abs(seen[0].y - button.y * 3) <= 3,
+      `touched at ${seen[0].x},${seen[0].y}, meant ${button.x * 3},${button.y * 3} device pixels`);
+  });
+
+  it('sees a swipe as one finger moving, and the page neither scrolls nor zooms', async () => {
+    const fingers = await Fingers.on(page);
+    const before = await gameState(page);
+    await fingers.swipe(page, { x: 60, y: 700 }, { x: 330, y: 150 });
+    const state = await waitForState(page, (s) => s.web.touches.length > before.web.touches.length
+      && s.web.touches.at(-1).phase === 'ended', 'the end of the swipe');
+    const swipe = state.web.touches.slice(before.web.touches.length);
+    assert.equal(swipe[0].phase, 'began');
+    assert.ok(swipe.filter((t) => t.phase === 'moved').length >= 3, JSON.stringify(swipe));
+    assert.equal(new Set(swipe.map((t) => t.finger)).size, 1, 'one finger all along');
+    assert.ok(swipe.at(-1).x > swipe[0].x + 600 && swipe.at(-1).y < swipe[0].y - 1200, 'the finger travelled');
+    assert.equal(drops(state), drops(before));
+    const view = await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
+    assert.deepEqual(view, [0, 0, 1]);
+  });
+
+  it('gives two fingers their own ids, and a pinch does not zoom the page', async () => {
+    const fingers = await Fingers.on(page);
+    const before = await gameState(page);
+    await fingers.send('touchStart', [{ id: 7, x: 150, y: 400 }, { id: 8, x: 240, y: 400 }]);
+    for (let step = 1; step <= 4; step++) {
+      await page.waitForTimeout(20);
+      await fingers.send('touchMove', [{ id: 7, x: 150 - step * 25, y: 400 }, { id: 8, x: 240 + step * 25, y: 400 }]);
+    }
+    await fingers.send('touchEnd', []);
+    const state = await waitForState(page, (s) => s.web.touches.slice(before.web.touches.length)
+      .filter((t) => t.phase === 'ended').length === 2, 'both fingers up');
+    const began = state.web.touches.slice(before.web.touches.length).filter((t) => t.phase === 'began');
+    assert.equal(began.length, 2);
+    assert.notEqual(began[0].finger, began[1].finger);
+    assert.ok(began.every((t) => t.finger >= 1));
+    assert.equal(await page.evaluate(() => visualViewport.scale), 1);
+  });
+
+  it('takes Escape and the browser\'s back button as the back key, and stays on the page', async () => {
+    const start = (await gameState(page)).web.backPresses;
+    await page.keyboard.press('Escape');
+    await waitForState(page, (s) => s.web.backPresses === start + 1, 'Escape as back');
+    const address = page.url();
+    await page.evaluate(() => history.back());
+    await waitForState(page, (s) => s.web.backPresses === start + 2, 'the back button as back');
+    assert.equal(page.url(), address);
+    assert.equal((await gameState(page)).screen, DEMO_SCREEN);
+  });
+
+  it('pauses, silent, while hidden, and comes back without the hidden time in its first frame', async () => {
+    await setPageHidden(page, true);
+    const hidden = await gameState(page);
+    assert.equal(hidden.web.applicationPaused, true);
+    assert.equal(await audioState(page), 'suspended');
+    await page.waitForTimeout(800);
+    const later = await gameState(page);
+    assert.equal(later.frame, hidden.frame, 'no frames while hidden');
+    assert.equal(later.time, hidden.time);
+
+    const frames = await page.evaluate(async () => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'visible' });
+      document.dispatchEvent(new Event('visibilitychange'));
+      const seen = [];
+      for (let i = 0; i < 8; i++) {
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        const state = window.binwhirl.state();
+        seen.push({ frame: state.frame, seconds: state.web.frameSeconds, paused: state.web.applicationPaused });
+      }
+      return seen;
+    });
+    const first = frames.find((f) => f.frame === hidden.frame + 1);
+    assert.ok(first, JSON.stringify(frames));
+    assert.equal(first.paused, false);
+    assert.ok(first.seconds < 0.05, `the first frame back lasted ${first.seconds} s`);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
+  });
+
+  it('follows the window when the phone turns, at full density', async () => {
+    for (const [width, height] of [[844, 390], [390, 844]]) {
+      await page.setViewportSize({ width, height });
+      await waitForState(page, (s) => s.web.pixels[0] === width * 3 && s.web.pixels[1] === height * 3,
+        `a ${width}x${height} drawing surface`);
+      const canvas = await page.evaluate(() => {
+        const element = document.getElementById('canvas');
+        return [element.width, element.height];
+      });
+      assert.deepEqual(canvas, [width * 3, height * 3]);
+    }
+  });
+
+  it('keeps a stored preference across a reload', async () => {
+    const stored = drops(await gameState(page));
+    assert.ok(stored >= 1, 'an earlier test pressed Drop');
+    // Written to browser storage in the background; a reload before that ends would lose it.
+    await page.waitForFunction(() => window.binwhirl.filesPersisted >= 1, null, { timeout: 5000 });
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(drops(await gameState(page)), stored);
+  });
+
+  it('starts without a network once it has been visited', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      await waitForFirstFrame(page);
+      assert.equal((await gameState(page)).screen, DEMO_SCREEN);
+    } finally {
+      await context.setOffline(false);
+    }
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('sound on a phone', () => {
+  it('stays silent until the first touch, and plays after it', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      const page = await context.newPage();
+      // Playwright's own page.evaluate counts as a gesture of the player, which would unlock sound
+      // by itself; this test looks at the page through the debugging protocol instead.
+      const cdp = await context.newCDPSession(page);
+      const look = async (expression) =>
+        (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+      await page.goto(url);
+      const deadline = Date.now() + 30000;
+      while (!(await look('window.binwhirl && window.binwhirl.firstFrameMs !== null')) && Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
+      assert.equal(await look(audio), 'suspended');
+      await page.touchscreen.tap(195, 500);
+      const until = Date.now() + 5000;
+      while ((await look(audio)) !== 'running' && Date.now() < until) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      assert.equal(await look(audio), 'running');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the game in a desktop browser', () => {
+  it('takes the mouse as finger 0, and its click presses Drop', async () => {
+    const context = await browser.newContext({ viewport: { width: 540, height: 900 } });
+    try {
+      const page = await context.newPage();
+      const errors = watchErrors(page);
+      await openGame(page, url);
+      await waitFrames(page, 5);
+      const before = await gameState(page);
+      const button = await centreOf(page, 'DropButton');
+      await page.mouse.click(button.x, button.y);
+      const state = await waitForState(page, (s) => drops(s) === drops(before) + 1, 'the Drop click');
+      const seen = state.web.touches.slice(before.web.touches.length);
+      assert.deepEqual(seen.map((t) => [t.finger, t.phase]), [[0, 'began'], [0, 'ended']]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('a page whose game cannot start', () => {
+  const cases = [
+    { name: 'the server has no content package', route: (r) => r.fulfill({ status: 404, body: 'gone' }), says: /binwhirl\.data.*404/ },
+    { name: 'the network fails during the download', route: (r) => r.abort('internetdisconnected'), says: /could not be downloaded/ },
+    { name: 'it is asked for a screen the game does not have', query: '?screen=NoSuchScreen', says: /no screen named NoSuchScreen/ },
+  ];
+  cases.forEach(({ name, route, query, says }, index) => {
+    it(`tells the player in words when ${name}`, async () => {
+      // No service worker: it could answer from a cache and hide the failure.
+      const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+      try {
+        const page = await context.newPage();
+        if (route) await page.route('**/binwhirl.data', route);
+        await page.goto(new URL(query || '', url).href);
+        await page.waitForSelector('#failure', { state: 'visible', timeout: 15000 });
+        const shown = await page.evaluate(() => ({
+          text: document.getElementById('failure').innerText,
+          canvasShown: !document.getElementById('canvas').hidden,
+          loadingShown: !document.getElementById('loading').hidden,
+        }));
+        assert.match(shown.text, /could not start/);
+        assert.match(shown.text, says);
+        assert.equal(shown.canvasShown, false);
+        assert.equal(shown.loadingShown, false);
+        await page.screenshot({ path: path.join(outputDir, `failure-${index}.png`) });
+      } finally {
+        await context.close();
+      }
+    });
+  });
+});

@@ -1,0 +1,25 @@
+// The browser tests, as ctest runs them: skipped (exit 77) when there is no web build, no chromium
+// or no playwright-core to drive it (./dev test prepares all three where it can install them).
+//   node tests/web/run.mjs [SITE_DIR]
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { findChromium, havePlaywright } from './chromium.mjs';
+
+const SKIP = 77;
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(process.argv[2] || path.join(here, '../../build-web/game/site'));
+
+const missing = [];
+if (!existsSync(path.join(site, 'binwhirl.wasm'))) missing.push(`a web build in ${site} (./dev web --no-serve)`);
+if (!findChromium()) missing.push('chromium (Debian package chromium)');
+if (!havePlaywright()) missing.push('playwright-core in build-web/node (npm ci there)');
+if (missing.length) {
+  console.log(`browser tests skipped, missing: ${missing.join('; ')}`);
+  process.exit(SKIP);
+}
+
+const result = spawnSync(process.execPath, ['--test', '--test-reporter=spec', '--test-concurrency=1',
+  path.join(here, 'game_page.test.mjs')], { stdio: 'inherit', env: { ...process.env, BINWHIRL_WEB_SITE: site } });
+process.exit(result.status ?? 1);
