@@ -1,18 +1,43 @@
 #include "app/game_setup.h"
 
 #include "app/demo/demo_screen.h"
+#include "app/dev/bins_dev_screen.h"
+#include "app/dev/play_dev_screen.h"
+#include "bins/trash_can_prefab.h"
+#include "core/game_manager_prefab.h"
 #include "engine/core/runtime.h"
+#include "flow/main_screen.h"
+#include "flow/startup_screen.h"
+#include "garbage/garbage_prefabs.h"
+#include "hud/hud_prefab.h"
+#include "services/cloud_prefabs.h"
 #include "services/localization_manager_prefab.h"
 #include "services/sound_manager_prefab.h"
+#include "thrower/dino_prefab.h"
 
 namespace app {
 
 GameRegistration RegisterGame(engine::Runtime& runtime) {
-    runtime.SetSortingLayers({"Background", "Default", "Garbage", "Foreground"});
+    // Back to front. The thrower's face goes behind its costume ("DinoFaces") or in front of it
+    // ("DinoFaceFront"); hidden bins stand "Behind", front bins on "TrashCan", under the garbage that
+    // drops into them: their front lips are drawn over it ("Foreground").
+    runtime.SetSortingLayers({"Background", "Default", "Behind", "Dino", "DinoFaces", "DinoCostume", "DinoFaceFront",
+                              "TrashCan", "Garbage", "Foreground", "handTuto"});
     RegisterSoundManagerPrefab(runtime);
     RegisterLocalizationManagerPrefab(runtime);
     RegisterDemoScreen(runtime);
-    return {kDemoScreen, {kDemoDocument}};
+    RegisterGameManagerPrefab(runtime);
+    RegisterGarbagePrefabs(runtime);
+    RegisterDinoPrefab(runtime);
+    RegisterPlayDevScreen(runtime);
+    RegisterTrashCanPrefabs(runtime);
+    RegisterHudPrefabs(runtime);
+    RegisterCloudPrefabs(runtime);
+    RegisterBinsDevScreen(runtime);
+    RegisterMainScreen(runtime);
+    RegisterStartupScreen(runtime);
+    // The English table is every other table's fallback: without it no text can be shown.
+    return {kStartupScreen, {"localizedText_English.json"}};
 }
 
 } // namespace app

@@ -1,11 +1,16 @@
 #include "app/session/state_dump.h"
 
 #include "app/session/game_session.h"
+#include "bins/trash_can.h"
+#include "core/game_manager_singleton.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
+#include "garbage/garbage_item.h"
 #include "platform/storage/file_preference_store.h"
+#include "progression/coin_wallet.h"
 
 #include <cmath>
 #include <optional>
@@ -38,6 +43,53 @@ std::optional<engine::Rect> ScreenRectOf(engine::Runtime& rt, const engine::Game
 
 double Rounded(float value) { return std::round(static_cast<double>(value) * 10.0) / 10.0; }
 
+/// The canvas an object is drawn on, if any: the nearest one up its hierarchy.
+const engine::Canvas* CanvasOf(const engine::GameObject& object) {
+    for (const engine::Transform* t = &object.transform; t; t = t->parent()) {
+        if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>()) return canvas;
+    }
+    return nullptr;
+}
+
+/// What the player sees of the gameplay: the game manager's state, the pieces and the bins.
+json GameState(engine::Runtime& rt) {
+    json state = {{"coins", CoinWallet::OwnedCoins()}};
+    const GameManagerSingleton* gm = GameManagerSingleton::instance;
+    state["score"] = gm ? gm->score : 0;
+    state["level"] = gm ? gm->level : 0;
+    state["gameOver"] = gm && gm->gameOver;
+    state["isGameplay"] = gm && gm->isGameplay;
+
+    json pieces = json::array();
+    if (gm) {
+        for (const auto& handle : gm->garbageItemsHolder) {
+            const GarbageItem* piece = handle.get();
+            if (!piece || piece->gameObject().destroyRequested()) continue;
+            const engine::Vector3 at = piece->transform().position();
+            pieces.push_back({{"tag", piece->gameObject().tag},
+                              {"x", Rounded(at.x)},
+                              {"y", Rounded(at.y)},
+                              {"column", Rounded(piece->column)}});
+        }
+    }
+    state["pieces"] = std::move(pieces);
+
+    json bins = json::array();
+    for (const auto& owned : rt.objects()) {
+        const auto* bin = owned->GetComponent<TrashCan>();
+        if (!bin || !owned->activeInHierarchy() || owned->destroyRequested()) continue;
+        const engine::Vector3 at = owned->transform.position();
+        bins.push_back({{"tag", owned->tag},
+                        {"type", bin->trashCanType},
+                        {"slot", Rounded(bin->columnNumber)},
+                        {"x", Rounded(at.x)},
+                        {"front", TrashCan::IsFrontSlot(bin->columnNumber)},
+                        {"shield", bin->isShieldActive}});
+    }
+    state["bins"] = std::move(bins);
+    return state;
+}
+
 } // namespace
 
 json DumpState(GameSession& session) {
@@ -46,22 +98,29 @@ json DumpState(GameSession& session) {
     for (const auto& owned : rt.objects()) {
         const engine::GameObject& object = *owned;
         if (!object.activeInHierarchy()) continue;
+        // A switched-off canvas shows nothing and takes no touch: what is on it is not on the screen.
+        const engine::Canvas* canvas = CanvasOf(object);
+        if (canvas && !canvas->enabled) continue;
         auto* button = object.GetComponent<engine::UIButton>();
         if (object.name.empty() && object.tag.empty() && !button) continue;
         json entry = {{"name", object.name}, {"tag", object.tag}};
-        if (auto rect = ScreenRectOf(rt, object)) {
+        // Plain objects inside a canvas are no more than groups; they have no place of their own.
+        const bool placed = !canvas || object.GetComponent<engine::RectTransform>() || object.GetComponent<engine::Canvas>();
+        if (auto rect = placed ? ScreenRectOf(rt, object) : std::nullopt) {
             entry["rect"] = {Rounded(rect->x), Rounded(rect->y), Rounded(rect->width), Rounded(rect->height)};
         }
         if (button) entry["interactable"] = button->IsInteractable();
         objects.push_back(std::move(entry));
     }
-    return {
+    json state = {
         {"frame", rt.time().frameCount},
         {"time", std::round(rt.time().time * 1000.0) / 1000.0},
         {"screen", rt.currentScreen()},
         {"objects", std::move(objects)},
         {"prefs", session.preferences().Data().ToJson()},
     };
+    state.update(GameState(rt));
+    return state;
 }
 
 } // namespace app

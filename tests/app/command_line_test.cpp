@@ -83,8 +83,11 @@ TEST_F(CommandLineTest, HeadlessRunPrintsOneJsonObjectOfTheGameState) {
     const nlohmann::json state = nlohmann::json::parse(lines[0], nullptr, false);
     ASSERT_TRUE(state.is_object()) << lines[0];
     EXPECT_EQ(state.value("frame", -1), 600);
-    EXPECT_EQ(state.value("screen", ""), "Startup");
+    EXPECT_EQ(state.value("screen", ""), "MenuScreen");
     EXPECT_TRUE(state.contains("objects") && state["objects"].is_array() && !state["objects"].empty());
+    for (const char* key : {"score", "coins", "level", "gameOver", "isGameplay", "pieces", "bins"}) {
+        EXPECT_TRUE(state.contains(key)) << key;
+    }
 }
 
 TEST_F(CommandLineTest, SameSeedAndReplayGiveTheSameState) {
@@ -108,10 +111,10 @@ struct BadInput {
     const char* mentions;
 };
 
-std::string CopyContentWithBrokenDemo(const fs::path& folder) {
+std::string CopyContentWithBrokenLanguageTable(const fs::path& folder) {
     const fs::path content = folder / "content";
     fs::copy(BINWHIRL_CONTENT_DIR, content, fs::copy_options::recursive);
-    WriteAll(content / "Demo" / "demo.json", "{\"title\": \"Binwh");
+    WriteAll(content / "localizedText_English.json", "{\"items\": [{\"key\": \"pla");
     return " --content '" + content.string() + "'";
 }
 
@@ -135,7 +138,8 @@ const BadInput kBadInputs[] = {
      [](const fs::path& folder) { return " --headless --frames 5 --replay '" + (folder / "nowhere.json").string() + "'"; },
      "nowhere.json"},
     {"UnreadableContentDocument",
-     [](const fs::path& folder) { return " --headless --frames 5" + CopyContentWithBrokenDemo(folder); }, "demo.json"},
+     [](const fs::path& folder) { return " --headless --frames 5" + CopyContentWithBrokenLanguageTable(folder); },
+     "localizedText_English.json"},
     {"MissingContentFolder",
      [](const fs::path& folder) { return " --headless --frames 5 --content '" + (folder / "no-content").string() + "'"; },
      "no-content"},
@@ -159,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, ::testing::ValuesIn(kBadInputs),
 
 bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-TEST_F(CommandLineTest, WindowScreenshotUnderXvfbShowsTheDemoScreen) {
+TEST_F(CommandLineTest, WindowScreenshotUnderXvfbShowsTheMainMenu) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (./dev test installs it)";
     const fs::path shot = folder.path() / "shot.png";
     const Outcome o = RunCommand("xvfb-run -a -s '-screen 0 1024x1400x24' " + Program() +
@@ -176,7 +180,7 @@ TEST_F(CommandLineTest, WindowScreenshotUnderXvfbShowsTheDemoScreen) {
     ASSERT_NE(pixels, nullptr) << "not a PNG";
     EXPECT_EQ(width, 360);
     EXPECT_EQ(height, 780);
-    // The demo shows sky, ground, a bin and a button: count clearly different colours on a coarse grid.
+    // The menu shows sky, world, monument and buttons: count clearly different colours on a coarse grid.
     std::vector<int> seen;
     for (int y = 0; y < height; y += 10) {
         for (int x = 0; x < width; x += 10) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+class Runtime;
+}
+
+/// The small screen the application starts on: it selects world 1 on the first run, loads the
+/// language table and opens the main screen as soon as the table is ready.
+inline constexpr const char* kStartupScreen = "StartupScreen";
+inline constexpr int kStartupScreenNumber = 0;
+
+/// The start-up screen's controller.
+class StartupManager : public engine::Component {
+public:
+    void Start() override;
+
+    /// Until the splash and the introduction video are part of the game, start-up stands in for
+    /// them: the menu is free at once and the first game is a normal one. The guided first game is
+    /// treated as done for this run only; nothing is stored.
+    static void OpenMenuWithoutIntroduction();
+
+private:
+    engine::Routine OpenMainScreenWhenReady();
+};
+
+void RegisterStartupScreen(engine::Runtime& runtime);
