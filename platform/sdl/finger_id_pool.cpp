@@ -5,16 +5,21 @@
 namespace platform {
 
 bool FingerIdPool::InUse(int id) const {
+    if (id == 0 && mouseHoldsZero_) return true;
     return std::any_of(active_.begin(), active_.end(), [id](const Entry& e) { return e.id == id; }) ||
            std::find(released_.begin(), released_.end(), id) != released_.end();
 }
 
 int FingerIdPool::Acquire(std::int64_t device, std::int64_t finger) {
     if (auto id = Find(device, finger)) return *id;
-    int id = 1;
+    int id = 0;
     while (InUse(id)) ++id;
     active_.push_back({device, finger, id});
     return id;
+}
+
+bool FingerIdPool::IsActive(int id) const {
+    return std::any_of(active_.begin(), active_.end(), [id](const Entry& e) { return e.id == id; });
 }
 
 std::optional<int> FingerIdPool::Find(std::int64_t device, std::int64_t finger) const {

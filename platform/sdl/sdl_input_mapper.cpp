@@ -31,7 +31,10 @@ void SdlInputMapper::Handle(const SDL_Event& event, engine::Input& input) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        // A finger already down as 0 keeps it: a press shared by two pointers would merge them.
+        if (fingers_.IsActive(0)) break;
         mouseDown_ = true;
+        fingers_.HoldZeroForMouse(true);
         mousePosition_ = FromPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         input.QueueTouch(Kind::Down, 0, mousePosition_);
         break;
@@ -44,6 +47,7 @@ void SdlInputMapper::Handle(const SDL_Event& event, engine::Input& input) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
         mouseDown_ = false;
+        fingers_.HoldZeroForMouse(false);
         mousePosition_ = FromPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         input.QueueTouch(Kind::Up, 0, mousePosition_);
         break;
@@ -116,6 +120,7 @@ void SdlInputMapper::CancelAll(engine::Input& input) {
     using Kind = engine::Input::RawKind;
     if (mouseDown_) {
         mouseDown_ = false;
+        fingers_.HoldZeroForMouse(false);
         input.QueueTouch(Kind::Cancel, 0, mousePosition_);
     }
     for (int id : fingers_.ReleaseAll()) {

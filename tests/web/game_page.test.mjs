@@ -124,7 +124,7 @@ describe('the game on a phone', () => {
     const seen = pressed.web.touches.slice(before.web.touches.length);
     const phases = seen.map((t) => t.phase);
     assert.deepEqual(phases, ['began', 'ended'], JSON.stringify(seen));
-    assert.ok(seen.every((t) => t.finger >= 1), 'fingers have ids from 1; 0 is the mouse');
+    assert.ok(seen.every((t) => t.finger === 0), 'the first finger on the glass is finger 0, as on a phone');
     assert.ok(Math.abs(seen[0].x - button.x * 3) <= 3 && Math.abs(seen[0].y - button.y * 3) <= 3,
       `touched at ${seen[0].x},${seen[0].y}, meant ${button.x * 3},${button.y * 3} device pixels`);
   });
@@ -159,7 +159,7 @@ describe('the game on a phone', () => {
     const began = state.web.touches.slice(before.web.touches.length).filter((t) => t.phase === 'began');
     assert.equal(began.length, 2);
     assert.notEqual(began[0].finger, began[1].finger);
-    assert.ok(began.every((t) => t.finger >= 1));
+    assert.deepEqual(began.map((t) => t.finger).sort(), [0, 1], 'fingers are numbered from 0 as on a phone');
     assert.equal(await page.evaluate(() => visualViewport.scale), 1);
   });
 
@@ -264,6 +264,50 @@ describe('sound on a phone', () => {
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
       assert.equal(await look(audio), 'running');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('a game on a phone', () => {
+  it('opens the menu, starts a game with a tap on Play and sends a swiped piece into a bin', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      const page = await context.newPage();
+      const errors = watchErrors(page);
+      await openGame(page, new URL('/', url).href);
+      const menu = await waitForState(page, (s) => s.screen === 'MenuScreen' && s.objects.some((o) => o.name === 'PlayButton'),
+        'the main menu', 20000);
+      assert.equal(menu.isGameplay, false);
+      await page.screenshot({ path: path.join(outputDir, 'menu.png') });
+
+      const play = await centreOf(page, 'PlayButton');
+      await page.touchscreen.tap(play.x, play.y);
+      // Play as a player would: the lowest landed piece goes to the front bin of its colour (a
+      // swipe towards it, then a tap); a colour waiting behind is brought forward by turning the bins.
+      const fingers = await Fingers.on(page);
+      const deadline = Date.now() + 30000;
+      let state = await gameState(page);
+      while (Date.now() < deadline && state.score < 1 && !state.gameOver) {
+        const piece = state.pieces.filter((p) => p.y < 1.2).reduce((a, b) => (a && a.y < b.y ? a : b), null);
+        const bin = piece && state.bins.find((b) => b.front && b.tag === piece.tag);
+        if (bin) {
+          await fingers.swipe(page, { x: 195, y: 420 }, { x: 195 + (bin.x < 0 ? -110 : 110), y: 420 }, 4);
+          await page.touchscreen.tap(195, 420);
+          await page.waitForTimeout(300);
+        } else if (piece) {
+          await fingers.swipe(page, { x: 130, y: 810 }, { x: 260, y: 810 }, 4);
+          await page.waitForTimeout(300);
+        } else {
+          await page.waitForTimeout(30);
+        }
+        state = await gameState(page);
+      }
+      assert.equal(state.gameOver, false, 'the pieces went into the bins of their colours');
+      assert.ok(state.score >= 1, `a catch scored (score ${state.score})`);
+      await page.screenshot({ path: path.join(outputDir, 'game.png') });
+      assert.deepEqual(errors, []);
     } finally {
       await context.close();
     }
