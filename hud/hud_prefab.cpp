@@ -96,7 +96,8 @@ GameObject* BuildHud(Runtime& rt) {
     auto& eco = rt.CreateObject("EcoText", &root);
     Element(eco, {0.5f, 0.5f}, {0.0f, 300.0f}, {560.0f, 280.0f});
     Image(eco, "Hud/splash_bubble_green");
-    Label(rt, eco.transform, "EcoTextLabel", {0.0f, 8.0f}, {470.0f, 160.0f}, 68.0f, Color{0.0f, 1.0f, 0.0f, 1.0f});
+    // Narrower than the bubble: the cloud's outline curves in, and longer languages wrap to two lines.
+    Label(rt, eco.transform, "EcoTextLabel", {0.0f, 8.0f}, {400.0f, 170.0f}, 60.0f, Color{0.0f, 1.0f, 0.0f, 1.0f})->wrap = true;
     eco.AddComponent<Animator>()->controller = HudAnimations::EcoText();
     eco.AddComponent<AudioSource>();
     auto* splash = eco.AddComponent<EcoTextScript>();
