@@ -3,6 +3,7 @@
 #include "app/demo/demo_screen.h"
 #include "app/dev/bins_dev_screen.h"
 #include "app/dev/play_dev_screen.h"
+#include "app/dev/power_ups_dev_screen.h"
 #include "bins/trash_can_prefab.h"
 #include "core/game_manager_prefab.h"
 #include "engine/core/runtime.h"
@@ -10,6 +11,7 @@
 #include "flow/startup_screen.h"
 #include "garbage/garbage_prefabs.h"
 #include "hud/hud_prefab.h"
+#include "powerups/power_up_prefabs.h"
 #include "services/cloud_prefabs.h"
 #include "services/localization_manager_prefab.h"
 #include "services/sound_manager_prefab.h"
@@ -32,8 +34,10 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterPlayDevScreen(runtime);
     RegisterTrashCanPrefabs(runtime);
     RegisterHudPrefabs(runtime);
+    RegisterPowerUpPrefabs(runtime);
     RegisterCloudPrefabs(runtime);
     RegisterBinsDevScreen(runtime);
+    RegisterPowerUpsDevScreens(runtime);
     RegisterMainScreen(runtime);
     RegisterStartupScreen(runtime);
     // The English table is every other table's fallback: without it no text can be shown.

@@ -33,13 +33,6 @@ void SetActive(const engine::ObjectHandle& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-// The chain blast over every piece in play belongs to the power-ups, which the game manager
-// carries out once that module exists; until then a shield only ends the combo.
-template <class Manager>
-void ExplodeAllGarbage(Manager& gm) {
-    if constexpr (requires { gm.ExplodeCurrentGarbage(); }) gm.ExplodeCurrentGarbage();
-}
-
 } // namespace
 
 bool TrashCan::IsFrontSlot(float column) { return column == ConstVars::klvl2Position1 || column == ConstVars::klvl2Position2; }
@@ -176,7 +169,7 @@ void TrashCan::OnTriggerEnter(engine::Collider& other) {
     }
     if (gm) {
         gm->RemoveComboItems();
-        ExplodeAllGarbage(*gm);
+        gm->ExplodeCurrentGarbage();
     }
     isShieldActive = false;
     if (auto* bubble = shield.get()) bubble->BreakShield(trashCanType);

@@ -26,6 +26,10 @@ void GameManagerSingleton::SetDifficultyConfig(int difficulty) {
         gameSpeed = mode->startSpeed;
         arcSpeed = mode->startArcSpeed;
     }
+    // A recycle chain runs on into the next game; a blue chain from a four-colour game must not
+    // throw blue into a game that has no blue bin.
+    const int colours = static_cast<int>(garbageItems.size()) - (IsThreeColourMode() ? 1 : 0);
+    if (isRecycleChainActive && colours > 0 && randomGarbageType >= colours) ChangeActiveGarbage();
 }
 
 void GameManagerSingleton::UpdateGameSpeed() {

@@ -3,7 +3,6 @@
 #include "core/const_vars.h"
 #include "core/objectives_reader.h"
 #include "core/play_field_controller.h"
-#include "core/power_up_effects.h"
 #include "catalogue/content_document.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -130,6 +129,8 @@ void GameManagerSingleton::ResetGameStateProperties(bool isObjectives) {
     IsCombo = false;
     totalCombo = 0;
     isBombActive = false;
+    StopRoutine(bombRoutine_);
+    bombRoutine_ = 0;
     isGameAfterTuto = false;
 
     if (isSlowmoActive) {
@@ -236,14 +237,6 @@ void GameManagerSingleton::readObjectivesFile(const std::string& fileName, std::
         objectives = std::move(*levels);
         if (callback) callback(true);
     }));
-}
-
-void GameManagerSingleton::CreatePowerUp() {
-    if (auto* effects = runtime().FindComponent<PowerUpEffects>()) effects->CreatePowerUp();
-}
-
-void GameManagerSingleton::restartSlowmoProperties(bool gradualSpeedUp) {
-    if (auto* effects = runtime().FindComponent<PowerUpEffects>()) effects->restartSlowmoProperties(gradualSpeedUp);
 }
 
 void GameManagerSingleton::AddToLists(GarbageItem& piece) {

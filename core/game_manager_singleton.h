@@ -214,9 +214,29 @@ public:
     void increaseComboThreeCounter(GarbageItem& garbage);
     void increaseComboFourCounter(GarbageItem& garbage);
 
-    // ---- Power-ups (carried out by the power-up module, when there is one) ------------------------------
+    // ---- Power-ups (powerups/game_manager_power_ups.cpp) -------------------------------------------------
+    /// Adds kind n - 1 to the owned kinds for every stored "powerupkey" + n (n from 1 to 5) that is 1.
+    void AvailablePowerUps();
+    /// A kind drawn uniformly from the owned ones (a kind listed twice is twice as likely); -1 when
+    /// nothing is owned.
+    int GetRandomPowerUp();
+    /// Drops a pickup of an owned kind; the screen's power-up module does it, when there is one.
     void CreatePowerUp();
+    /// Sets off the bomb: the pieces in play go one by one, lowest first, for points.
+    void ActivateBombPowerUp();
+    /// One piece every `waitTime` seconds of game time until the thrower has been caught up with.
+    engine::Routine WaitAndDestroy(float waitTime);
+    void AcivateRecycleChain();
+    /// Starts the chain's 12 s and its look; the colour it throws is drawn here.
+    void ShowRecycleVisuals();
+    /// Half-speed game time and music for 5 s of game time.
+    void ActivateSlowmo();
+    /// Ends slow motion: normal time, the clock removed, the music back to speed (gradually or at once).
     void restartSlowmoProperties(bool gradualSpeedUp);
+    /// Shows the slow-motion clock (true), or removes the one showing (false).
+    void SlowmoVisuals(bool show);
+    /// Blasts every piece in play away; the pieces score nothing and go when their blasts have played.
+    void ExplodeCurrentGarbage();
 
     /// True while three colours are in play (apprentice and basic).
     bool IsThreeColourMode() const { return level == 4 || level == 1; }
@@ -230,4 +250,6 @@ private:
     GarbageItem* InstantiatePiece(int colourIndex, engine::Vector3 position);
 
     bool duplicate_ = false;
+    /// The bomb running, if any: a new game must not inherit it.
+    engine::RoutineId bombRoutine_ = 0;
 };

@@ -21,6 +21,7 @@
 #include "platform/services/device_services.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
+#include "powerups/garbage_rain.h"
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
@@ -275,10 +276,16 @@ void GameOverMenu::OnRetryClick() {
         runtime().LoadScreen(kMainScreen);
         return;
     }
-    if (engine::GameObject* rain = garbageRainHolder.get()) rain->Destroy();
+    if (engine::GameObject* rain = garbageRainHolder.get()) {
+        if (auto* shower = rain->GetComponent<GarbageRain>()) shower->RemoveGarbageRain();
+        rain->Destroy();
+    }
     garbageRainHolder = {};
     RetryUnlimitedMode();
-    if (gm) gm->isGameplay = true;
+    if (gm) {
+        gm->AvailablePowerUps();
+        gm->isGameplay = true;
+    }
 }
 
 void GameOverMenu::RetryUnlimitedMode() {

@@ -20,6 +20,8 @@
 #include "frontend/main_menu.h"
 #include "frontend/main_menu_canvas.h"
 #include "hud/hud_prefab.h"
+#include "powerups/power_up_animations.h"
+#include "powerups/power_up_prefabs.h"
 #include "powerups/rushmore_faces.h"
 #include "powerups/rushmore_prefab.h"
 #include "services/cloud_emitter.h"
@@ -58,6 +60,8 @@ Camera& MainCamera(Runtime& rt) {
     auto* camera = object.AddComponent<Camera>();
     camera->orthographicSize = kMainCameraSize;
     camera->backgroundColor = kNightBlue;
+    // The bomb shakes the view with every piece it takes.
+    object.AddComponent<Animator>()->controller = PowerUpAnimations::CameraShake();
     rt.SetClearColor(kNightBlue);
     return *camera;
 }
@@ -129,6 +133,9 @@ void BuildMainScreen(Runtime& rt) {
     sign.transform.localPosition = {0.0f, kSwitchSignY, 0.0f};
     Picture(sign, "Flow/switch_sign", "Foreground", 2);
     sign.AddComponent<TrashCanSwiper>();
+
+    // Drops the pickups the game manager asks for and ends slow motion.
+    rt.Instantiate(kPlayFieldPowerUpsPrefab);
 
     GameOverMenu* gameOverMenu = BuildGameOverCanvas(rt);
     const MainMenuParts menu = BuildMainMenuCanvas(rt);

@@ -2,6 +2,7 @@
 
 #include "bins/bin_row_controller.h"
 #include "core/play_field_controller.h"
+#include "core/power_up_play_field.h"
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/resources/sprite.h"
@@ -27,7 +28,11 @@ class TrashCan;
 /// picture and sky, answers the menu's buttons, builds the bins of the chosen mode and starts the
 /// game, forwards bin switches and power-ups to the bins, and ends the game (scores, leaderboard,
 /// game-over screen). Pausing lives here too.
-class ScreenSetup : public engine::Component, public PlayFieldController, public PauseController, public BinRowController {
+class ScreenSetup : public engine::Component,
+                    public PlayFieldController,
+                    public PowerUpPlayField,
+                    public PauseController,
+                    public BinRowController {
 public:
     // ---- Templates and services -----------------------------------------------------------------
     std::string gameManager;
@@ -130,9 +135,9 @@ public:
     void HideDumpsters(bool hide);
 
     // ---- Power-ups at the bins and the recycle-chain look ----------------------------------------------
-    void ActivateShields();
-    void ActivateMultiplier(bool activate);
-    void showRecycleChainSky();
+    void ActivateShields() override;
+    void ActivateMultiplier(bool activate) override;
+    void showRecycleChainSky() override;
     void ShowNormalBackground() override;
 
     // ---- World picture, sky and monument ---------------------------------------------------------------

@@ -58,6 +58,7 @@ void ScreenSetup::playButtonPressed() {
     if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
     if (DinoController* thrower = dino.get()) thrower->GameStarAnimation(true);
     if (engine::Canvas* canvas = CanvasOf(gameOver)) canvas->enabled = false;
+    gm->AvailablePowerUps();
     startGame(true);
 }
 
@@ -71,6 +72,7 @@ void ScreenSetup::PlayButtonPressedObjecives() {
     if (DinoController* thrower = dino.get()) thrower->GameStarAnimation(false);
     if (engine::Canvas* canvas = CanvasOf(gameOver)) canvas->enabled = false;
     if (MainMenu* menu = mainMenu ? mainMenu->GetComponent<MainMenu>() : nullptr) menu->HideMainPanel(true);
+    gm->AvailablePowerUps();
     startGame(false);
 }
 

@@ -54,6 +54,7 @@ GameObject& Smoke(Runtime& rt, Transform& parent) {
 
 GameObject* BuildRushmore(Runtime& rt) {
     auto& monument = rt.CreateObject(kRushmorePrefab);
+    monument.tag = kRushmoreTag;
     auto* picture = monument.AddComponent<SpriteRenderer>();
     picture->SetSprite("Monument/monument", kPixelsPerUnit);
     picture->sortingLayerName = "Background";

@@ -25,10 +25,6 @@ constexpr int kGreen = GarbageTypes::typeGreen;
 constexpr int kRed = GarbageTypes::typeRed;
 constexpr int kYellow = GarbageTypes::typeYellow;
 
-/// Whether the game manager can explode every piece in play yet.
-template <class Manager>
-constexpr bool HasChainBlast = requires(Manager& gm) { gm.ExplodeCurrentGarbage(); };
-
 float Left() { return ConstVars::klvl2Position1; }
 float Right() { return ConstVars::klvl2Position2; }
 
@@ -205,7 +201,6 @@ TEST(WrongPiece, AShieldTakesOneWrongPieceThenTheNextEndsTheGame) {
 }
 
 TEST(WrongPiece, AShieldEndsTheComboBeingFormedAndExplodesEveryPieceInPlay) {
-    constexpr bool explodes = HasChainBlast<GameManagerSingleton>;
     BinPlayField f;
     f.bin(1).ActivateShield();
     f.Piece(kRed, Left(), -2.0f);
@@ -216,7 +211,6 @@ TEST(WrongPiece, AShieldEndsTheComboBeingFormedAndExplodesEveryPieceInPlay) {
     EXPECT_EQ(f.manager().totalCombo, 0);
     EXPECT_EQ(f.manager().scoreMultiplier, 1);
     EXPECT_TRUE(f.manager().comboItems.empty());
-    if (!explodes) GTEST_SKIP() << "the game manager has no chain blast yet";
     f.Seconds(1.5f);
     EXPECT_FALSE(waitingHandle);
 }
