@@ -1,6 +1,7 @@
 // One headless frame of play: the game's own per-frame work with a dozen pieces falling, the
 // player swiping and tapping every few frames, on top of the runtime's frame.
 #include "app/session/game_session.h"
+#include "bench/headless_game.h"
 #include "core/game_manager_prefab.h"
 #include "core/game_manager_singleton.h"
 #include "engine/core/component.h"
@@ -10,18 +11,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_backend.h"
 #include "garbage/garbage_item.h"
-#include "platform/services/device_services.h"
-#include "platform/storage/file_preference_store.h"
 #include "thrower/dino_prefab.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -43,20 +38,6 @@ public:
             if (GarbageItem* piece = gm->garbageItemsHolder.back().get()) piece->isArcFinished = true;
         }
     }
-};
-
-/// A temporary folder for the stored preferences of the run.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "binwhirl-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
 };
 
 void BuildField(Runtime& rt) {
@@ -83,23 +64,14 @@ void BuildField(Runtime& rt) {
 }
 
 void GameplayFrameWith12Pieces(benchmark::State& state) {
-    Log::SetMinimumLevel(LogLevel::Error);
-    ScratchFolder data;
-    app::GameSession::Config config;
-    config.width = 1080;
-    config.height = 1920;
-    config.seed = 5;
-    config.dataDir = data.path;
     std::string error;
-    auto session = app::GameSession::Create(std::move(config), error);
-    if (!session) {
+    auto game = HeadlessGame::Boot(1080, 1920, error);
+    if (!game) {
         state.SkipWithError(error.c_str());
         return;
     }
-    NullRenderBackend backend(1080, 1920);
-    Runtime& rt = session->runtime();
-    rt.SetRenderBackend(&backend);
-    session->preferences().SetInt("isTutoEnabled", 1);
+    Runtime& rt = game->runtime();
+    app::GameSession* session = &game->session();
     rt.RegisterScreen("BenchField", 99, BuildField);
     session->Boot();
     rt.LoadScreenNow("BenchField");

@@ -1,60 +1,32 @@
 // One headless frame of the game-over screen under the garbage rain of a game that ended at 0
 // points: the main screen with all 101 solid pieces down and piled on the ground.
 #include "app/session/game_session.h"
+#include "bench/headless_game.h"
 #include "core/game_manager_singleton.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_backend.h"
 #include "flow/main_screen.h"
-#include "platform/services/device_services.h"
-#include "platform/storage/file_preference_store.h"
 #include "powerups/garbage_rain.h"
 #include "powerups/power_up_prefabs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
 
 namespace {
 
 using namespace engine;
 
-/// A temporary folder for the stored preferences of the run.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "binwhirl-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
-
 void GarbageRainFrameWith101Pieces(benchmark::State& state) {
-    Log::SetMinimumLevel(LogLevel::Error);
-    ScratchFolder data;
-    app::GameSession::Config config;
-    config.width = 1080;
-    config.height = 2340;
-    config.seed = 5;
-    config.dataDir = data.path;
     std::string error;
-    auto session = app::GameSession::Create(std::move(config), error);
-    if (!session) {
+    auto game = HeadlessGame::Boot(1080, 2340, error);
+    if (!game) {
         state.SkipWithError(error.c_str());
         return;
     }
-    NullRenderBackend backend(1080, 2340);
-    Runtime& rt = session->runtime();
-    rt.SetRenderBackend(&backend);
-    session->preferences().SetInt("isTutoEnabled", 1);
+    Runtime& rt = game->runtime();
+    app::GameSession* session = &game->session();
     session->Boot();
     for (int i = 0; i < 600 && rt.currentScreen() != kMainScreen; ++i) rt.Frame(1.0f / 60.0f);
     if (rt.currentScreen() != kMainScreen || !GameManagerSingleton::instance) {
