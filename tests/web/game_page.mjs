@@ -43,9 +43,12 @@ export async function centreOf(page, name) {
   const state = await gameState(page);
   const object = state.objects.find((o) => o.name === name);
   assert.ok(object && object.rect, `no ${name} on the screen`);
-  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const { ratio, left, top } = await page.evaluate(() => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    return { ratio: window.devicePixelRatio, left: box.left, top: box.top };
+  });
   const [x, y, w, h] = object.rect;
-  return { x: (x + w / 2) / ratio, y: (y + h / 2) / ratio };
+  return { x: left + (x + w / 2) / ratio, y: top + (y + h / 2) / ratio };
 }
 
 export function drops(state) {

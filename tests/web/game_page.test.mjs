@@ -203,16 +203,20 @@ describe('the game on a phone', () => {
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
   });
 
-  it('follows the window when the phone turns, at full density', async () => {
-    for (const [width, height] of [[844, 390], [390, 844]]) {
+  it('follows the window when the phone turns, at full density, and stays upright', async () => {
+    // On its side the game keeps an upright 9:16 column in the middle of the screen.
+    for (const [width, height, columnWidth] of [[844, 390, 219], [390, 844, 390]]) {
       await page.setViewportSize({ width, height });
-      await waitForState(page, (s) => s.web.pixels[0] === width * 3 && s.web.pixels[1] === height * 3,
-        `a ${width}x${height} drawing surface`);
+      await waitForState(page, (s) => Math.abs(s.web.pixels[0] - columnWidth * 3) <= 3 && s.web.pixels[1] === height * 3,
+        `a ${columnWidth}x${height} drawing surface`);
       const canvas = await page.evaluate(() => {
         const element = document.getElementById('canvas');
-        return [element.width, element.height];
+        const box = element.getBoundingClientRect();
+        return { pixels: [element.width, element.height], left: box.left, width: box.width };
       });
-      assert.deepEqual(canvas, [width * 3, height * 3]);
+      assert.ok(Math.abs(canvas.pixels[0] - columnWidth * 3) <= 3, JSON.stringify(canvas));
+      assert.equal(canvas.pixels[1], height * 3);
+      assert.ok(Math.abs(canvas.left - (width - canvas.width) / 2) <= 1, `centred: ${JSON.stringify(canvas)}`);
     }
   });
 
