@@ -1,5 +1,6 @@
 #include "app/dev/bins_dev_screen.h"
 
+#include "app/dev/dev_picture.h"
 #include "app/dev/play_dev_screen.h"
 #include "bins/bin_ring_layout.h"
 #include "bins/bin_row_controller.h"
@@ -156,17 +157,6 @@ private:
     }
 };
 
-GameObject& Picture(Runtime& rt, const char* name, const char* picture, Vector3 at, float pixelsPerUnit,
-                    const char* layer, int order) {
-    auto& object = rt.CreateObject(name);
-    object.transform.localPosition = at;
-    auto* renderer = object.AddComponent<SpriteRenderer>();
-    renderer->SetSprite(picture, pixelsPerUnit);
-    renderer->sortingLayerName = layer;
-    renderer->sortingOrder = order;
-    return object;
-}
-
 void BuildBinsDev(Runtime& rt) {
     if (!SoundManager::instance) rt.Instantiate(kSoundManagerPrefab);
     if (!LocalizationManager::instance && rt.Instantiate(kLocalizationManagerPrefab) && LocalizationManager::instance) {
@@ -178,7 +168,7 @@ void BuildBinsDev(Runtime& rt) {
     cameraObject.tag = "MainCamera";
     cameraObject.AddComponent<Camera>()->orthographicSize = kPlayDevCameraSize;
 
-    auto& sky = Picture(rt, "skyBackground", "Skies/sky1", {0.0f, 0.0f, 0.0f}, 100.0f, "Background", -20);
+    auto& sky = DevPicture(rt, "skyBackground", "Skies/sky1", {0.0f, 0.0f, 0.0f}, 100.0f, "Background", -20);
     sky.tag = "SkyBackground";
     sky.AddComponent<SkyController>()->scrollBackground = true;
     auto& emitter = rt.CreateObject("CloudEmitter");
@@ -186,7 +176,7 @@ void BuildBinsDev(Runtime& rt) {
     clouds->cloud1 = kCloud1Prefab;
     clouds->cloud2 = kCloud2Prefab;
 
-    auto& background = Picture(rt, "Background", "Worlds/world1", {}, 100.0f, "Background", -10);
+    auto& background = DevPicture(rt, "Background", "Worlds/world1", {}, 100.0f, "Background", -10);
     background.tag = "MainScreen";
     background.AddComponent<SpriteBackgroundScaler>();
     auto* field = background.AddComponent<BinsDevField>();

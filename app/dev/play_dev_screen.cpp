@@ -1,5 +1,6 @@
 #include "app/dev/play_dev_screen.h"
 
+#include "app/dev/dev_picture.h"
 #include "core/const_vars.h"
 #include "core/game_manager_prefab.h"
 #include "core/game_manager_singleton.h"
@@ -81,21 +82,10 @@ private:
     }
 };
 
-GameObject& Picture(Runtime& rt, const char* name, const char* picture, Vector3 at, float pixelsPerUnit,
-                    const char* layer, int order = 0) {
-    auto& object = rt.CreateObject(name);
-    object.transform.localPosition = at;
-    auto* renderer = object.AddComponent<SpriteRenderer>();
-    renderer->SetSprite(picture, pixelsPerUnit);
-    renderer->sortingLayerName = layer;
-    renderer->sortingOrder = order;
-    return object;
-}
-
 /// A bin picture with a trigger of its colour: pieces steered over it drop in and are gone. It
 /// judges nothing; the real bins do that.
 void StandInBin(Runtime& rt, const char* picture, const char* tag, float x) {
-    auto& bin = Picture(rt, "DevBin", picture, {x, ConstVars::yPos, 0.0f}, 110.0f, "TrashCan");
+    auto& bin = DevPicture(rt, "DevBin", picture, {x, ConstVars::yPos, 0.0f}, 110.0f, "TrashCan");
     bin.tag = tag;
     auto* mouth = bin.AddComponent<BoxCollider2D>();
     mouth->isTrigger = true;
@@ -108,7 +98,7 @@ void BuildPlayDev(Runtime& rt) {
     auto* camera = cameraObject.AddComponent<Camera>();
     camera->orthographicSize = kPlayDevCameraSize;
 
-    auto& background = Picture(rt, "Background", "Worlds/world1", {}, 100.0f, "Background", -10);
+    auto& background = DevPicture(rt, "Background", "Worlds/world1", {}, 100.0f, "Background", -10);
     background.tag = "MainScreen";
     background.AddComponent<SpriteBackgroundScaler>();
     background.AddComponent<PlayDevController>();
