@@ -6,6 +6,7 @@
 #include "catalogue/content_document.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/single_instance.h"
 #include "garbage/garbage_item.h"
 #include "garbage/garbage_types.h"
 #include "garbage/waste_codes.h"
@@ -33,13 +34,7 @@ void DropFrom(GameManagerSingleton::GarbageList& list, const GarbageItem* piece)
 } // namespace
 
 void GameManagerSingleton::Awake() {
-    if (instance && instance != this) {
-        duplicate_ = true;
-        gameObject().Destroy();
-        return;
-    }
-    instance = this;
-    gameObject().MarkPersistent();
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
 
     garbageItemsHolder.clear();
     swipeGarbageItems.clear();
@@ -65,7 +60,7 @@ void GameManagerSingleton::Awake() {
 }
 
 void GameManagerSingleton::OnDestroy() {
-    if (!duplicate_ && instance == this) instance = nullptr;
+    engine::ReleaseSingleInstance(instance, *this);
 }
 
 void GameManagerSingleton::Update() {

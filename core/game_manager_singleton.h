@@ -249,7 +249,6 @@ private:
     void AddToLists(GarbageItem& piece);
     GarbageItem* InstantiatePiece(int colourIndex, engine::Vector3 position);
 
-    bool duplicate_ = false;
     /// The bomb running, if any: a new game must not inherit it.
     engine::RoutineId bombRoutine_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "catalogue/content_document.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/single_instance.h"
 #include "services/localization_data.h"
 
 LocalizationManager* LocalizationManager::instance = nullptr;
@@ -12,16 +13,11 @@ std::string LocalizationManager::TableFileName(std::string_view languageName) {
 }
 
 void LocalizationManager::Awake() {
-    if (instance && instance != this) {
-        gameObject().Destroy();
-        return;
-    }
-    instance = this;
-    gameObject().MarkPersistent();
+    engine::ClaimSingleInstance(instance, *this);
 }
 
 void LocalizationManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseSingleInstance(instance, *this);
 }
 
 std::optional<std::string> LocalizationManager::GetJsonDataAndroid(const std::string& fileName) {

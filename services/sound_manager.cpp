@@ -6,6 +6,7 @@
 #include "engine/core/game_time.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/single_instance.h"
 #include "progression/player_state.h"
 #include "services/sound_clip_names.h"
 
@@ -39,13 +40,10 @@ void SoundManager::LoadClipsFromContent() {
 }
 
 void SoundManager::Awake() {
-    if (instance && instance != this) {
+    if (!engine::ClaimSingleInstance(instance, *this)) {
         duplicate_ = true;
-        gameObject().Destroy();
         return;
     }
-    instance = this;
-    gameObject().MarkPersistent();
     isMuted = PlayerState::IsSoundMuted();
     if (musicSource) musicSource->Stop();
 }
@@ -56,7 +54,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseSingleInstance(instance, *this);
 }
 
 void SoundManager::PlaySingle(Clip clip) {

@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
+#include "engine/core/single_instance.h"
 #include "engine/render/render_backend.h"
 
 #include <gtest/gtest.h>
@@ -224,17 +225,8 @@ TEST_F(RuntimeTest, FrameStepIsCappedAfterAStall) {
 class SingleService : public Component {
 public:
     static inline SingleService* instance = nullptr;
-    void Awake() override {
-        if (instance && instance != this) {
-            gameObject().Destroy();
-            return;
-        }
-        instance = this;
-        gameObject().MarkPersistent();
-    }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { ClaimSingleInstance(instance, *this); }
+    void OnDestroy() override { ReleaseSingleInstance(instance, *this); }
 };
 
 TEST_F(RuntimeTest, PersistentObjectSurvivesScreenLoadAndASecondCopyDestroysItself) {
