@@ -48,7 +48,8 @@ public:
     /// The application goes to the background (true) or comes back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-    /// Runs the routine at once up to its first wait; it ends with this component.
+    /// Runs the routine at once up to its first wait; it ends with this component. While the object is
+    /// inactive the routine is paused and goes on when the object is active again (RoutineScheduler).
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();

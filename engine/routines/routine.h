@@ -39,7 +39,8 @@ struct RoutineWait {
 };
 
 /// A delayed behaviour written as a C++20 coroutine: `Routine Blink() { co_await WaitSeconds{1}; ... }`.
-/// Start it with Component::StartRoutine; it is owned by that component and ends with it.
+/// Start it with Component::StartRoutine; it is owned by that component and ends with it. It pauses
+/// while the component's object is inactive and goes on when the object is active again.
 class Routine {
 public:
     struct promise_type {

@@ -1,5 +1,7 @@
 #include "engine/routines/routine_scheduler.h"
 
+#include "engine/core/component.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -59,6 +61,10 @@ void RoutineScheduler::StopAll(const Component* owner) {
     }
 }
 
+bool RoutineScheduler::IsOwnerActive(const Entry& e) const {
+    return !e.owner || e.owner->gameObject().activeInHierarchy();
+}
+
 bool RoutineScheduler::IsDue(const RoutineWait& wait) const {
     switch (wait.kind) {
     case RoutineWait::Kind::None: return true;
@@ -75,7 +81,7 @@ void RoutineScheduler::ResumeDue() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto handle = entries_[i].handle;
-        if (!handle || entries_[i].cancelled || !IsDue(handle.promise().wait)) continue;
+        if (!handle || entries_[i].cancelled || !IsOwnerActive(entries_[i]) || !IsDue(handle.promise().wait)) continue;
         handle.promise().wait = {};
         running_.push_back(entries_[i].id);
         handle.resume();

@@ -9,6 +9,14 @@ namespace engine {
 class Component;
 
 /// Resumes routines whose wait is over, once a frame, in the order they were started.
+///
+/// A routine of an inactive object (itself or a parent switched off) is paused, not stopped: it is
+/// not resumed, and a condition it waits on is not asked, until the object is active again; then it
+/// goes on from the wait it was in. The clocks keep running meanwhile, so a wait whose time passed
+/// while the object was off ends in the first frame the object is back. Objects are hidden and shown
+/// again all the time (a world's scenery, the bins between attempts, panels behind a popup) and none
+/// of them has a hook to start its routines anew. A disabled component is not an inactive object:
+/// its routines go on. Only the end of the component ends its routines.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -32,6 +40,7 @@ private:
         bool cancelled = false;
     };
     bool IsDue(const RoutineWait& wait) const;
+    bool IsOwnerActive(const Entry& e) const;
     void DropFinished();
     void Cancel(Entry& e);
 

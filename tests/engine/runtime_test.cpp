@@ -187,6 +187,60 @@ TEST_F(RuntimeTest, RoutinesEndWithTheirComponentAndConditionWaitsResume) {
     EXPECT_EQ(rt.routines().count(), 0u);
 }
 
+TEST_F(RuntimeTest, RoutinesOfAnInactiveObjectWaitUntilItIsActiveAgainAndGoOnWhereTheyWere) {
+    struct Counter : Component {
+        std::vector<int> counted;
+        bool waitOver = false;
+        void Start() override {
+            StartRoutine(Count());
+            StartRoutine(WaitASecond());
+        }
+        Routine Count() {
+            for (int i = 0;; ++i) {
+                counted.push_back(i);
+                co_await NextFrame{};
+            }
+        }
+        Routine WaitASecond() {
+            co_await WaitSeconds{1.0f};
+            waitOver = true;
+        }
+    };
+    auto& parent = rt.CreateObject("parent");
+    auto& child = rt.CreateObject("child");
+    child.transform.SetParent(&parent.transform);
+    auto* counter = child.AddComponent<Counter>();
+    rt.WakePending();
+    rt.Frame(kFrame);
+    const std::vector<int> before = counter->counted;
+    ASSERT_FALSE(before.empty());
+
+    // Switching off a parent switches off its children's routines too.
+    parent.SetActive(false);
+    for (int i = 0; i < 90; ++i) rt.Frame(kFrame);
+    EXPECT_EQ(counter->counted, before) << "no step while inactive";
+    EXPECT_FALSE(counter->waitOver) << "a wait that ended meanwhile waits for the object too";
+    EXPECT_EQ(rt.routines().count(), 2u) << "paused, not stopped";
+
+    parent.SetActive(true);
+    rt.Frame(kFrame);
+    std::vector<int> next = before;
+    next.push_back(before.back() + 1);
+    EXPECT_EQ(counter->counted, next) << "goes on where it was, not from the start";
+    EXPECT_TRUE(counter->waitOver) << "the time it waited for has passed";
+
+    // A disabled component is not an inactive object: its routines go on.
+    counter->enabled = false;
+    rt.Frame(kFrame);
+    EXPECT_EQ(counter->counted.size(), next.size() + 1);
+
+    // Ended with its object, even while paused.
+    parent.SetActive(false);
+    child.Destroy();
+    rt.Frame(kFrame);
+    EXPECT_EQ(rt.routines().count(), 0u);
+}
+
 TEST_F(RuntimeTest, ConditionThatOwnsStateIsKeptAliveUntilItHolds) {
     // A condition may own what it watches (a shared result of a fetch, say); it must live exactly as
     // long as the wait, neither freed early nor twice. Named first, as the compiler needs.

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "flow/screen_setup.h"
 #include "platform/storage/preference_store.h"
+#include "services/cloud_prefabs.h"
 #include "services/games_service.h"
 #include "services/usage_events.h"
 #include "tests/flow/main_screen_game.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -49,6 +51,38 @@ TEST(MainScreenStart, AnotherWorldShowsCloudsAndHidesTheMonument) {
     EXPECT_EQ(g.rt().Find("RushmoreFaces"), nullptr);
     EXPECT_NE(g.rt().Find("CloudEmitter"), nullptr);
     EXPECT_FALSE(g.screen().isRushmoreActive);
+}
+
+TEST(MainScreenStart, BackInTheFirstWorldTheMonumentReturnsAndNoMoreCloudsCome) {
+    MainScreenGame g({.beforeBoot = [](platform::PreferenceStore& prefs) {
+        prefs.SetInt("worldkey1", 1);
+        prefs.SetString(ConstVars::kSelectedWorldKey, "Worlds/world2");
+    }});
+    auto cloudsAfter = [&g](engine::ObjectId id) {
+        int count = 0;
+        for (const auto& o : g.rt().objects()) {
+            if ((o->name == kCloud1Prefab || o->name == kCloud2Prefab) && o->id() > id) ++count;
+        }
+        return count;
+    };
+    g.game().Step(20 * 60);
+    ASSERT_GE(cloudsAfter(0), 2) << "the other world's sky has clouds";
+
+    // The world switch of the wardrobe: store the world, then show it.
+    g.prefs().SetString(ConstVars::kSelectedWorldKey, "Worlds/world1");
+    g.screen().SetBackgroundImage();
+    engine::ObjectId switched = 0;
+    for (const auto& o : g.rt().objects()) switched = std::max(switched, o->id());
+    EXPECT_TRUE(g.screen().isRushmoreActive);
+    EXPECT_NE(g.rt().Find("RushmoreFaces"), nullptr);
+    EXPECT_EQ(g.rt().Find("CloudEmitter"), nullptr);
+    g.game().Step(30 * 60);
+    EXPECT_EQ(cloudsAfter(switched), 0) << "the first world makes no clouds";
+
+    g.prefs().SetString(ConstVars::kSelectedWorldKey, "Worlds/world2");
+    g.screen().SetBackgroundImage();
+    g.game().Step(10 * 60);
+    EXPECT_GE(cloudsAfter(switched), 1) << "and the clouds come back with the other world";
 }
 
 struct ModeCase {
