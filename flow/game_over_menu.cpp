@@ -183,6 +183,11 @@ void GameOverMenu::retryCurrentGame(bool /*isVideoAdRetry*/) {
     SetActive(newText, false);
     SetActive(trophy, false);
     StopConfeti();
+    // The whole panel goes with the game it ended: left standing, it would cover the continue offer
+    // of the next game over.
+    SetActive(optionsPanel, false);
+    SetActive(gameOverText, false);
+    SetActive(continuePanel, false);
 }
 
 // ---- The game-over panel ------------------------------------------------------------------------------------
@@ -266,7 +271,12 @@ void GameOverMenu::OnRetryClick() {
     }
     UsageEvents::Record("gameoverTapTpRestartButonPressed");
     if (SoundManager* sound = Sound()) sound->PlayButtonSound();
-    if (startCountdown) endRetryCountdown();
+    // On the offer this is its "No, thanks": it shows the panel of the game that ended, even when an
+    // earlier panel of this visit has already opened the retry.
+    if (startCountdown) {
+        endRetryCountdown();
+        return;
+    }
     if (!hasFinishedDisplay) return;
     if (!IsChosenLevelOpen()) return;
 

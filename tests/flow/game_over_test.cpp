@@ -74,6 +74,30 @@ TEST(GameOver, AContinueIsOfferedOncePerVisitOfTheMainScreen) {
     EXPECT_TRUE(Shown(g.gameOver().optionsPanel));
 }
 
+TEST(GameOver, AnOfferAfterAGameWithoutOneShowsOnItsOwnAndItsNoThanksLeadsToThePanel) {
+    MainScreenGame g;
+    ASSERT_TRUE(g.PressPlayAndWaitForPiece());
+    ASSERT_TRUE(g.EndGameWithScore(10)) << "no offer for ten points";
+    ASSERT_TRUE(g.WaitForGameOverPanel());
+    ASSERT_TRUE(g.TapElement("RetryButton"));
+    ASSERT_TRUE(g.WaitForLandedPiece());
+    GameOverMenu& screen = g.gameOver();
+    EXPECT_FALSE(Shown(screen.optionsPanel)) << "the retry puts the whole panel away";
+    EXPECT_FALSE(Shown(screen.gameOverText));
+
+    ASSERT_TRUE(g.EndGameWithScore(25));
+    g.game().Step(2);
+    ASSERT_TRUE(Shown(screen.continuePanel)) << "the offer this visit has not made yet";
+    EXPECT_FALSE(Shown(screen.optionsPanel)) << "nothing of the last panel over the offer";
+    EXPECT_FALSE(Shown(screen.gameOverText));
+
+    ASSERT_TRUE(g.TapElement("NoThanksButton"));
+    EXPECT_FALSE(screen.startCountdown) << "the tap reached the offer";
+    EXPECT_FALSE(Shown(screen.continuePanel));
+    EXPECT_TRUE(Shown(screen.optionsPanel));
+    EXPECT_TRUE(g.manager().gameOver) << "declining the offer shows the result; the retry is the panel's";
+}
+
 TEST(GameOver, TheFirstScoreIsANewBestAndAnEqualOneIsNot) {
     MainScreenGame g;
     ASSERT_TRUE(g.PressPlayAndWaitForPiece());
