@@ -25,7 +25,7 @@ std::shared_ptr<const AnimatorController> FlowAnimations::GameOverScreen() {
         auto shrink = std::make_shared<AnimationClip>(GameOverMenu::kTextShrinkState, 1.0f, false);
         Pop(*shrink, "GameOverText", {{0.0f, 2.6f}, {0.28f, 0.9f}, {0.38f, 1.05f}, {0.46f, 1.0f}});
         shrink->AddEvent(0.3f, GameOverMenu::kTextFinishedEvent);
-        // The reward popups come before the retry opens, so that a quick retry cannot skip an unlock.
+        // The reward popups come before the retry opens, so that the first panel of a visit shows them.
         shrink->AddEvent(0.7f, GameOverMenu::kRewardPopupsEvent);
         shrink->AddEvent(0.85f, GameOverMenu::kDisplayFinishedEvent);
         auto built = std::make_shared<AnimatorController>();

@@ -30,6 +30,7 @@
 #include "thrower/dino_controller.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -213,12 +214,10 @@ void GameOverMenu::hasFinishedDisplaying() { hasFinishedDisplay = true; }
 void GameOverMenu::showRewardPopups() {
     if (isObjectivesMode) return;
     // Without the reward popups the mode unlock is still earned and stored; the level chooser shows it.
-    if (GameManagerSingleton* gm = manager.get()) {
-        const int unlocked = gm->getLevelUnlocked();
-        if (unlocked == DifficultyModes::kPro || unlocked == DifficultyModes::kMaster) {
-            SetDifficulyText();
-            startConfeti();
-        }
+    const int unlocked = std::exchange(levelUnlockedByGame, 0);
+    if (unlocked == DifficultyModes::kPro || unlocked == DifficultyModes::kMaster) {
+        SetDifficulyText();
+        startConfeti();
     }
 }
 
@@ -302,6 +301,8 @@ void GameOverMenu::RetryUnlimitedMode() {
     if (SoundManager* sound = Sound()) sound->ChangeMusicWithFade(SoundManager::gameplayMusic);
     StopConfeti();
     retryCurrentGame(false);
+    // A retry before the popups came keeps the unlock, only its announcement is lost.
+    levelUnlockedByGame = 0;
     GameManagerSingleton* gm = manager.get();
     if (gm) gm->ResetGameStateProperties(false);
     if (HudController* display = Hud()) display->SetScore(0);

@@ -57,6 +57,9 @@ public:
     bool canGarbageRain = true;
     bool isObjectivesMode = false;
     bool isObjectivesCompleted = false;
+    /// The mode the game that ended has unlocked (after apprentice: suggests), decided at its game
+    /// over; the panel's reward popups announce it. 0: none.
+    int levelUnlockedByGame = 0;
     std::string ScreenshotName = "screenshot";
 
     engine::ObjectHandle continuePanel;

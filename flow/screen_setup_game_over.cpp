@@ -53,6 +53,11 @@ void ScreenSetup::TriggerGameOver(bool objectivesCompleted) {
     const int level = gm->level;
     const int score = gm->score;
     saveScore(level, score);
+    // Decided now, from the game that ended: by the time the panel announces it the player may
+    // have changed the mode with the arrows or already started the next game.
+    if (screen) {
+        if (const int unlocked = gm->getLevelUnlocked()) screen->levelUnlockedByGame = unlocked;
+    }
     StopGameplay();
     if (level != DifficultyModes::kApprentice) {
         if (MainMenu* menu = mainMenu ? mainMenu->GetComponent<MainMenu>() : nullptr) menu->SaveLeaderboardScore(level, score);

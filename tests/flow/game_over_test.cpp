@@ -162,6 +162,58 @@ TEST_P(LockedLevel, ShowsWhatItNeedsInRedAndRefusesTheRetry) {
 INSTANTIATE_TEST_SUITE_P(Modes, LockedLevel, ::testing::ValuesIn(kLockedCases),
                          [](const ::testing::TestParamInfo<LockedCase>& param) { return std::string(param.param.name); });
 
+// The unlock belongs to the game that ended, whatever the player does on the panel before its
+// popups come: a retry or a change of mode during the entrance must neither lose nor grant one.
+struct UnlockCase {
+    const char* name;
+    int level;
+    bool proOpen;
+    int score;
+    enum class During { Retry, RightArrow } during;
+    int proUnlocked;
+    int masterUnlocked;
+};
+
+const UnlockCase kUnlockCases[] = {
+    {"BasicAt150ThenAQuickRetry", 1, false, 150, UnlockCase::During::Retry, 1, 0},
+    {"BasicAt120ThenTheArrowToPro", 1, false, 120, UnlockCase::During::RightArrow, 0, 0},
+    {"ProAt100ThenTheArrowToMaster", 2, true, 100, UnlockCase::During::RightArrow, 1, 1},
+    {"ApprenticeAt200ThenTheArrowToBasic", 4, false, 200, UnlockCase::During::RightArrow, 0, 0},
+};
+
+class ModeUnlock : public ::testing::TestWithParam<UnlockCase> {};
+
+TEST_P(ModeUnlock, IsDecidedByTheGameThatEnded) {
+    const UnlockCase& c = GetParam();
+    MainScreenGame g({.beforeBoot = [&c](platform::PreferenceStore& prefs) {
+        prefs.SetInt(ConstVars::kLevelPlayed, c.level);
+        if (c.proOpen) prefs.SetInt(ConstVars::kLevel2Unlocked, 1);
+    }});
+    // A first game of the visit, its offer declined, opens the retry for the rest of the visit.
+    ASSERT_TRUE(g.PressPlayAndWaitForPiece());
+    ASSERT_TRUE(g.EndGameWithScore(20));
+    g.game().Step(2);
+    ASSERT_TRUE(g.TapElement("NoThanksButton"));
+    ASSERT_TRUE(g.WaitForGameOverPanel());
+    ASSERT_TRUE(g.TapElement("RetryButton"));
+    ASSERT_TRUE(g.WaitForLandedPiece());
+    ASSERT_EQ(g.manager().level, c.level);
+
+    ASSERT_TRUE(g.EndGameWithScore(c.score));
+    // Half a second into the entrance: the panel has grown, its popups have not come yet.
+    g.game().Step(30);
+    ASSERT_TRUE(g.TapElement(c.during == UnlockCase::During::Retry ? "RetryButton" : "RightArrow"));
+    if (c.during == UnlockCase::During::Retry) {
+        ASSERT_FALSE(g.manager().gameOver) << "the retry was taken";
+    }
+    g.game().Step(60);
+    EXPECT_EQ(g.prefs().GetInt(ConstVars::kLevel2Unlocked), c.proUnlocked);
+    EXPECT_EQ(g.prefs().GetInt(ConstVars::kLevel3Unlocked), c.masterUnlocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ModeUnlock, ::testing::ValuesIn(kUnlockCases),
+                         [](const ::testing::TestParamInfo<UnlockCase>& param) { return std::string(param.param.name); });
+
 TEST(GameOver, RetryIsRefusedUntilThePanelHasComeIn) {
     MainScreenGame g;
     ASSERT_TRUE(g.PressPlayAndWaitForPiece());
