@@ -225,7 +225,7 @@ void GameOverMenu::gameOverVibration() {
     if (PlayerState::IsVibrationOff()) return;
     platform::DeviceServices* device = platform::PlatformServices::Current().device;
     if (!device) return;
-    for (int i = 0; i < kVibrations; ++i) device->Vibrate(kVibrationMilliseconds);
+    device->VibratePattern(kVibrationPattern);
 }
 
 void GameOverMenu::createGarbageRain() {

@@ -34,8 +34,13 @@ public:
     static constexpr float kLongScreenDrop = 35.0f;
     static constexpr engine::Color kLockedColor{0.86f, 0.16f, 0.16f, 1.0f};
     static constexpr engine::Color kUnlockedColor{0.0f, 0.0f, 0.0f, 1.0f};
-    static constexpr int kVibrations = 3;
     static constexpr int kVibrationMilliseconds = 120;
+    /// Long enough for a phone's motor to stop in between, so that three pulses are felt, not one.
+    static constexpr int kVibrationGapMilliseconds = 110;
+    /// Three pulses with gaps: buzz, pause, buzz, pause, buzz.
+    static constexpr std::array<int, 5> kVibrationPattern{kVibrationMilliseconds, kVibrationGapMilliseconds,
+                                                          kVibrationMilliseconds, kVibrationGapMilliseconds,
+                                                          kVibrationMilliseconds};
 
     engine::ComponentHandle<GameManagerSingleton> manager;
     /// Level code shown on the level button.

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_device_services.h"
 
 #include "engine/core/log.h"
+#include "platform/sdl/haptic_pattern_player.h"
 
 #include <SDL.h>
 
@@ -10,6 +11,8 @@
 namespace platform {
 
 namespace {
+constexpr float kRumbleStrength = 0.75f;
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -29,6 +32,7 @@ bool IsAsciiLetters(std::string_view text) {
 SdlDeviceServices::SdlDeviceServices(std::string applicationVersion) : version_(std::move(applicationVersion)) {}
 
 SdlDeviceServices::~SdlDeviceServices() {
+    player_.reset(); // before the device closes: it may be playing a pattern on it
     if (haptic_) SDL_HapticClose(haptic_);
     if (hapticStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
@@ -44,12 +48,23 @@ void SdlDeviceServices::OpenHaptic() {
         SDL_HapticClose(haptic_);
         haptic_ = nullptr;
     }
+    if (!haptic_) return;
+    SDL_Haptic* device = haptic_;
+    player_ = std::make_unique<HapticPatternPlayer>(
+        [device](int milliseconds) { SDL_HapticRumblePlay(device, kRumbleStrength, static_cast<Uint32>(milliseconds)); },
+        [device] { SDL_HapticRumbleStop(device); });
 }
 
 void SdlDeviceServices::Vibrate(int milliseconds) {
     if (milliseconds <= 0) return;
     if (!hapticTried_) OpenHaptic();
-    if (haptic_) SDL_HapticRumblePlay(haptic_, 0.75f, static_cast<Uint32>(milliseconds));
+    if (player_) player_->Buzz(milliseconds);
+}
+
+void SdlDeviceServices::VibratePattern(std::span<const int> onOffMilliseconds) {
+    if (onOffMilliseconds.empty()) return;
+    if (!hapticTried_) OpenHaptic();
+    if (player_) player_->Play(onOffMilliseconds);
 }
 
 bool SdlDeviceServices::IsOpenableAddress(std::string_view address) {

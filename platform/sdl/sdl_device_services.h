@@ -2,12 +2,15 @@
 
 #include "platform/services/device_services.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 struct _SDL_Haptic;
 
 namespace platform {
+
+class HapticPatternPlayer;
 
 /// Device services of the desktop (and of any other SDL target): rumble, the default browser or
 /// mail program, the user's language, the screen saver. Needs a live SdlContext.
@@ -20,6 +23,7 @@ public:
     SdlDeviceServices& operator=(const SdlDeviceServices&) = delete;
 
     void Vibrate(int milliseconds) override;
+    void VibratePattern(std::span<const int> onOffMilliseconds) override;
     /// Only http, https and mailto addresses: content must not be able to start other handlers.
     bool OpenAddress(const std::string& address) override;
     std::string DeviceLanguageCode() override;
@@ -39,6 +43,7 @@ private:
     bool hapticTried_ = false;
     bool hapticStarted_ = false;
     _SDL_Haptic* haptic_ = nullptr;
+    std::unique_ptr<HapticPatternPlayer> player_; ///< while haptic_ is open
 };
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,6 +12,10 @@ public:
     virtual ~DeviceServices() = default;
     /// A short buzz where the device has a motor; nothing elsewhere.
     virtual void Vibrate(int milliseconds) = 0;
+    /// Buzzes and pauses in turn, in milliseconds, starting with a buzz: {120, 100, 120} is two
+    /// pulses with a gap. Buzzes asked in the same moment run together into one; a pattern keeps
+    /// them apart. Returns at once; a new pattern replaces one still playing.
+    virtual void VibratePattern(std::span<const int> onOffMilliseconds) = 0;
     /// Opens a web page, store page or mail address with the default handler; false when nothing opened it.
     virtual bool OpenAddress(const std::string& address) = 0;
     /// The device's preferred language as a code such as "es" or "pt-BR"; empty when unknown.
@@ -27,6 +33,9 @@ public:
         ++vibrations;
         lastVibrationMs = milliseconds;
     }
+    void VibratePattern(std::span<const int> onOffMilliseconds) override {
+        vibrationPatterns.emplace_back(onOffMilliseconds.begin(), onOffMilliseconds.end());
+    }
     bool OpenAddress(const std::string& address) override {
         lastAddress = address;
         return false;
@@ -37,6 +46,8 @@ public:
 
     int vibrations = 0;
     int lastVibrationMs = 0;
+    /// Every pattern asked for, in order.
+    std::vector<std::vector<int>> vibrationPatterns;
     std::string lastAddress;
     bool displayKeptAwake = false;
 

@@ -12,6 +12,8 @@ void binwhirl_glue_install_page_hooks(void);
 /// Back-button presses since the last call.
 int binwhirl_glue_take_back_presses(void);
 void binwhirl_glue_vibrate(int milliseconds);
+/// Buzz, pause, buzz ... in milliseconds: `count` ints at `onOffMilliseconds`, read at once.
+void binwhirl_glue_vibrate_pattern(const int* onOffMilliseconds, int count);
 void binwhirl_glue_keep_awake(int awake);
 /// Tells the page that the game has drawn its first frame.
 void binwhirl_glue_first_frame(void);

@@ -152,6 +152,14 @@ mergeInto(LibraryManager.library, {
     if (navigator.vibrate) navigator.vibrate(milliseconds);
   },
 
+  binwhirl_glue_vibrate_pattern: function(onOffMilliseconds, count) {
+    if (!navigator.vibrate) return;
+    // Copied out of the heap now: the C side's array does not outlive the call.
+    var pattern = [];
+    for (var i = 0; i < count; i++) pattern.push(HEAP32[(onOffMilliseconds >> 2) + i]);
+    navigator.vibrate(pattern);
+  },
+
   binwhirl_glue_keep_awake__deps: ['$BinwhirlGlue'],
   binwhirl_glue_keep_awake: function(awake) {
     BinwhirlGlue.wantAwake = !!awake;

@@ -8,6 +8,12 @@ void WebDeviceServices::Vibrate(int milliseconds) {
     if (milliseconds > 0) binwhirl_glue_vibrate(milliseconds);
 }
 
+void WebDeviceServices::VibratePattern(std::span<const int> onOffMilliseconds) {
+    if (!onOffMilliseconds.empty()) {
+        binwhirl_glue_vibrate_pattern(onOffMilliseconds.data(), static_cast<int>(onOffMilliseconds.size()));
+    }
+}
+
 void WebDeviceServices::KeepDisplayAwake(bool awake) { binwhirl_glue_keep_awake(awake ? 1 : 0); }
 
 } // namespace platform

@@ -11,6 +11,7 @@ public:
     using SdlDeviceServices::SdlDeviceServices;
 
     void Vibrate(int milliseconds) override;
+    void VibratePattern(std::span<const int> onOffMilliseconds) override;
     void KeepDisplayAwake(bool awake) override;
 };
 

@@ -9,10 +9,14 @@
 #include "flow/game_over_menu.h"
 #include "flow/screen_setup.h"
 #include "hud/hud_controller.h"
+#include "platform/services/device_services.h"
+#include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
 #include "tests/flow/main_screen_game.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -97,6 +101,53 @@ TEST(GameOver, AnOfferAfterAGameWithoutOneShowsOnItsOwnAndItsNoThanksLeadsToTheP
     EXPECT_TRUE(Shown(screen.optionsPanel));
     EXPECT_TRUE(g.manager().gameOver) << "declining the offer shows the result; the retry is the panel's";
 }
+
+struct VibrationCase {
+    const char* name;
+    int vibratePreference;
+    int score;
+    bool buzzes;
+};
+
+const VibrationCase kVibrationCases[] = {
+    {"PanelAtOnce", 0, 5, true},
+    {"PanelAfterTheOffer", 0, 20, true},
+    {"SwitchedOff", 1, 5, false},
+};
+
+class GameOverVibration : public ::testing::TestWithParam<VibrationCase> {};
+
+TEST_P(GameOverVibration, IsThreeShortPulsesAPlayerCanTellApart) {
+    const VibrationCase& c = GetParam();
+    MainScreenGame g({.beforeBoot = [&c](platform::PreferenceStore& prefs) {
+        prefs.SetInt(ConstVars::kVibratePreference, c.vibratePreference);
+    }});
+    auto* device = dynamic_cast<platform::NullDeviceServices*>(platform::PlatformServices::Current().device);
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(g.PressPlayAndWaitForPiece());
+    const int buzzesBefore = device->vibrations;
+    ASSERT_TRUE(g.EndGameWithScore(c.score));
+    g.game().Step(2);
+    if (Shown(g.gameOver().continuePanel)) {
+        EXPECT_TRUE(device->vibrationPatterns.empty()) << "not while the offer runs";
+        ASSERT_TRUE(g.TapElement("NoThanksButton"));
+    }
+    ASSERT_TRUE(g.WaitForGameOverPanel());
+    EXPECT_EQ(device->vibrations, buzzesBefore) << "no buzzes in the same instant";
+    if (!c.buzzes) {
+        EXPECT_TRUE(device->vibrationPatterns.empty());
+        return;
+    }
+    ASSERT_EQ(device->vibrationPatterns.size(), 1u);
+    const std::vector<int>& pattern = device->vibrationPatterns.front();
+    ASSERT_EQ(pattern.size(), 5u) << "pulse, gap, pulse, gap, pulse";
+    for (std::size_t i = 0; i < pattern.size(); i += 2) EXPECT_EQ(pattern[i], GameOverMenu::kVibrationMilliseconds);
+    // Shorter gaps than this blur into one long buzz on a phone's motor.
+    for (std::size_t i = 1; i < pattern.size(); i += 2) EXPECT_GE(pattern[i], 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, GameOverVibration, ::testing::ValuesIn(kVibrationCases),
+                         [](const ::testing::TestParamInfo<VibrationCase>& param) { return std::string(param.param.name); });
 
 TEST(GameOver, TheFirstScoreIsANewBestAndAnEqualOneIsNot) {
     MainScreenGame g;
