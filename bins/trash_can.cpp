@@ -203,6 +203,13 @@ void TrashCan::initComboCountdown(GarbageItem& garbage) {
         increaseComboCounter(garbage);
     }
     if (gm->totalCombo > 1 && !hasVibration) Vibrate();
+    if (initCountdown) {
+        // The running countdown pays this catch; a combo the game manager still holds would
+        // otherwise live on into the next piece, which would score it or set off a combo of its own.
+        gm->totalCombo = 0;
+        gm->IsCombo = false;
+        gm->scoreMultiplier = 1;
+    }
     if (addTimer) {
         totalCombo += 1;
         timer += timerIncrement;

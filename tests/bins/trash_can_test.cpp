@@ -133,6 +133,42 @@ TEST(ComboCountdown, AComboIntoARunningCountdownIsCountedButPaysNothing) {
     EXPECT_EQ(f.bin(2).totalCombo, 0);
 }
 
+class AfterAComboIntoARunningCountdown : public ::testing::TestWithParam<bool> {};
+
+// The running bin pays the combo from its own state; the game manager's must not outlive it.
+TEST_P(AfterAComboIntoARunningCountdown, TheNextSinglePieceScoresOneAndSetsOffNoCombo) {
+    const bool tapped = GetParam();
+    BinPlayField f;
+    GameManagerSingleton& gm = f.manager();
+    f.Stack(kRed, Right(), 3);
+    f.SendDown();
+    f.Stack(kRed, Right(), 2);
+    f.SendDown();
+    ASSERT_TRUE(f.bin(2).initCountdown);
+    EXPECT_EQ(gm.totalCombo, 0);
+    EXPECT_EQ(gm.scoreMultiplier, 1);
+
+    const int score = gm.score;
+    const int twoCombos = gm.totalTwoCombo;
+    const int coins = f.Coins();
+    GarbageItem& single = f.Piece(kGreen, Left(), -1.0f);
+    const engine::ObjectHandle handle = &single.gameObject();
+    if (tapped) {
+        f.TapField();
+    } else {
+        gm.gameSpeed = -8.0f; // it falls in by itself
+    }
+    ASSERT_TRUE(f.game().RunUntil([&] { return !handle; }, 120));
+    EXPECT_EQ(gm.score - score, 1);
+    EXPECT_FALSE(f.bin(1).initCountdown) << "no countdown";
+    EXPECT_FALSE(f.bin(1).comboExplosionHolder->activeSelf()) << "no explosion";
+    EXPECT_EQ(gm.totalTwoCombo, twoCombos);
+    EXPECT_EQ(f.Coins(), coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(SentDown, AfterAComboIntoARunningCountdown, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Tapped" : "Untapped"; });
+
 TEST(ComboCoins, BasicPaysTwoCoinsOnTheFifthAndTenthThreeComboOnly) {
     BinPlayField f;
     std::vector<int> paid;
