@@ -66,6 +66,9 @@ void TrashCan::Awake() {
 
     if (auto* bubble = shield.get()) bubble->gameObject().SetActive(false);
     SetActive(multiplierSign, false);
+    if (engine::GameObject* sign = multiplierSign.get()) {
+        if (auto* picture = sign->GetComponent<engine::SpriteRenderer>()) signFrontLayer_ = picture->sortingLayerName;
+    }
     if (auto* prefs = platform::PlatformServices::Current().preferences) {
         isMuted = prefs->GetInt(ConstVars::kSoundPreference) != 0;
         hasVibration = prefs->GetInt(ConstVars::kVibratePreference) != 0;

@@ -330,6 +330,40 @@ TEST(BinLook, TheMultiplierSignTakesTheColourOfTheBinAndBlueKeepsItsOwn) {
     }
 }
 
+struct SignCase {
+    const char* name;
+    BinPlayField::Layout layout;
+    int level;
+};
+
+class HiddenBinSigns : public ::testing::TestWithParam<SignCase> {};
+
+// A hidden bin's doubled points show as dimly as the bin itself, behind the front bins, or two
+// signs would stand over one front bin on a long screen.
+TEST_P(HiddenBinSigns, AreDimmedAndDrawnBehindTheFrontBinsWhereverTheRingTurns) {
+    const SignCase& c = GetParam();
+    BinPlayField f({.width = 1080, .height = 2340, .layout = c.layout, .level = c.level});
+    for (int n = 1; n <= 4; ++n) f.bin(n).ActivateMultiplier(true);
+    for (const int direction : {-1, 1, 1, 0}) {
+        if (direction >= 0) f.field().switchCansButtonPressed(direction);
+        f.Settle();
+        for (int n = 1; n <= 4; ++n) {
+            TrashCan& bin = f.bin(n);
+            const bool front = TrashCan::IsFrontSlot(bin.columnNumber);
+            const auto* sign = bin.multiplierSign->GetComponent<engine::SpriteRenderer>();
+            EXPECT_TRUE(bin.multiplierSign->activeSelf());
+            EXPECT_EQ(sign->color, front ? engine::Color::White() : TrashCan::kHiddenTint) << "bin " << n;
+            EXPECT_EQ(sign->color, bin.gameObject().GetComponent<engine::SpriteRenderer>()->color) << "dimmed with its bin " << n;
+            EXPECT_EQ(sign->sortingLayerName == TrashCan::kHiddenLayer, !front) << "bin " << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HiddenBinSigns,
+                         ::testing::Values(SignCase{"ThreeColours", BinPlayField::Layout::ThreeColours, 1},
+                                           SignCase{"FourColours", BinPlayField::Layout::FourColours, 2}),
+                         [](const ::testing::TestParamInfo<SignCase>& param) { return std::string(param.param.name); });
+
 TEST(BinLook, ABinShownAgainBringsBackOnlyTheFlameItHad) {
     BinPlayField f;
     f.Stack(kRed, Right(), 2);
