@@ -108,7 +108,12 @@ void TrashCan::Update() {
     if (!lateInit) {
         lateInit = true;
         if (ConstVars::ScaleFactor() < ConstVars::longScreenAspect) {
-            transform().Translate({0.0f, -kLongScreenDrop, 0.0f});
+            const engine::Vector3 drop{0.0f, -kLongScreenDrop, 0.0f};
+            transform().Translate(drop);
+            // The flame and the burst are not the bin's children: they come down with it here, or
+            // they would stand high until the bin first glides.
+            if (comboAnimationHolder) comboAnimationHolder->transform.Translate(drop);
+            if (comboExplosionHolder) comboExplosionHolder->transform.Translate(drop);
             if (auto* trigger = box()) trigger->offset.y = kLongScreenBoxOffset;
         }
     }

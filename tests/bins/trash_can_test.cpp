@@ -411,6 +411,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstFrameTest,
                          ::testing::Values(ScreenCase{1080, 1920, false}, ScreenCase{1080, 2340, true},
                                            ScreenCase{1000, 1960, true}));
 
+class FlameHeight : public ::testing::TestWithParam<ScreenCase> {};
+
+// The flame and the burst stand where the glide puts them from the first frame on, whether or not
+// the bins were lowered for a long screen.
+TEST_P(FlameHeight, TheFlameAndTheBurstKeepTheirHeightOverTheBinBeforeAndAfterTheFirstGlide) {
+    const ScreenCase c = GetParam();
+    BinPlayField f({.width = c.width, .height = c.height});
+    for (const bool turned : {false, true}) {
+        if (turned) f.field().switchCansButtonPressed(1);
+        f.game().Step();
+        f.Settle();
+        for (int n = 1; n <= 4; ++n) {
+            TrashCan& bin = f.bin(n);
+            const float y = bin.transform().position().y;
+            EXPECT_NEAR(bin.comboAnimationHolder->transform.position().y, y - bin.comboAnimOffset, 1e-5f)
+                << "bin " << n << (turned ? " after a turn" : " before any turn");
+            EXPECT_NEAR(bin.comboExplosionHolder->transform.position().y, y + bin.explosionAnimOffset, 1e-5f)
+                << "bin " << n << (turned ? " after a turn" : " before any turn");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FlameHeight,
+                         ::testing::Values(ScreenCase{1080, 1920, false}, ScreenCase{1080, 2340, true},
+                                           ScreenCase{1000, 1960, true}));
+
 TEST(Tutorial, TheCatchesOfTheLessonsMoveTheTutorialOnAndTheLastEndsIt) {
     BinPlayField f({.tutorial = true});
     GameManagerSingleton& gm = f.manager();
