@@ -4,7 +4,6 @@
 #include "bins/trash_can_prefab.h"
 #include "core/const_vars.h"
 #include "engine/core/runtime.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -15,10 +14,7 @@ TrashCan* MakeBin(engine::Runtime& runtime, const char* prefab, float slot) {
 
 void Hide(TrashCan* bin) {
     if (!bin) return;
-    if (auto* picture = bin->gameObject().GetComponent<engine::SpriteRenderer>()) {
-        picture->color = TrashCan::kHiddenTint;
-        picture->sortingLayerName = TrashCan::kHiddenLayer;
-    }
+    bin->ShowSlotLook(false);
     bin->setTrashCanSpriteClosed();
 }
 

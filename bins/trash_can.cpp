@@ -66,6 +66,9 @@ void TrashCan::Awake() {
 
     if (auto* bubble = shield.get()) bubble->gameObject().SetActive(false);
     SetActive(multiplierSign, false);
+    if (engine::GameObject* sign = multiplierSign.get()) {
+        if (auto* picture = sign->GetComponent<engine::SpriteRenderer>()) signFrontLayer_ = picture->sortingLayerName;
+    }
     if (auto* prefs = platform::PlatformServices::Current().preferences) {
         isMuted = prefs->GetInt(ConstVars::kSoundPreference) != 0;
         hasVibration = prefs->GetInt(ConstVars::kVibratePreference) != 0;
@@ -105,7 +108,12 @@ void TrashCan::Update() {
     if (!lateInit) {
         lateInit = true;
         if (ConstVars::ScaleFactor() < ConstVars::longScreenAspect) {
-            transform().Translate({0.0f, -kLongScreenDrop, 0.0f});
+            const engine::Vector3 drop{0.0f, -kLongScreenDrop, 0.0f};
+            transform().Translate(drop);
+            // The flame and the burst are not the bin's children: they come down with it here, or
+            // they would stand high until the bin first glides.
+            if (comboAnimationHolder) comboAnimationHolder->transform.Translate(drop);
+            if (comboExplosionHolder) comboExplosionHolder->transform.Translate(drop);
             if (auto* trigger = box()) trigger->offset.y = kLongScreenBoxOffset;
         }
     }
@@ -203,6 +211,13 @@ void TrashCan::initComboCountdown(GarbageItem& garbage) {
         increaseComboCounter(garbage);
     }
     if (gm->totalCombo > 1 && !hasVibration) Vibrate();
+    if (initCountdown) {
+        // The running countdown pays this catch; a combo the game manager still holds would
+        // otherwise live on into the next piece, which would score it or set off a combo of its own.
+        gm->totalCombo = 0;
+        gm->IsCombo = false;
+        gm->scoreMultiplier = 1;
+    }
     if (addTimer) {
         totalCombo += 1;
         timer += timerIncrement;

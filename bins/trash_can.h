@@ -125,6 +125,8 @@ public:
     void moveTrashCanRightLevel2();
     void moveTrashCanLeftLevel2();
     void MoveItemSideways(float column, float yPosition);
+    /// A bin in a hidden slot is dimmed and drawn behind the front bins, with its lip and its sign.
+    void ShowSlotLook(bool front);
     void MoveTo();
     void ManageDumpsterChange(const TrashCan& link);
     void ManageShieldActiveBasic(const TrashCan& link);
@@ -141,6 +143,9 @@ public:
     static const char* ExplosionTrigger(int type);
 
 private:
+    /// The layer the template gave the multiplier sign, where a front bin shows it.
+    std::string signFrontLayer_;
+
     float AnchorX() const;
     void Vibrate() const;
     void RunTutorialHooks(const GarbageItem& garbage);

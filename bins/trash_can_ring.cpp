@@ -69,16 +69,26 @@ void TrashCan::moveTrashCanLeftLevel2() {
 
 void TrashCan::MoveItemSideways(float column, float /*yPosition*/) {
     const bool front = IsFrontSlot(column);
-    const engine::Color tint = front ? engine::Color::White() : kHiddenTint;
-    Tint(gameObject(), tint);
-    if (frontDumpster) Tint(*frontDumpster.get(), tint);
-    if (auto* picture = body()) picture->sortingLayerName = front ? kFrontLayer : kHiddenLayer;
+    ShowSlotLook(front);
     if (front) {
         setTrashCanSpriteOpen();
     } else {
         setTrashCanSpriteClosed();
     }
     moveDumpster = true;
+}
+
+void TrashCan::ShowSlotLook(bool front) {
+    const engine::Color tint = front ? engine::Color::White() : kHiddenTint;
+    Tint(gameObject(), tint);
+    if (frontDumpster) Tint(*frontDumpster.get(), tint);
+    if (auto* picture = body()) picture->sortingLayerName = front ? kFrontLayer : kHiddenLayer;
+    if (engine::GameObject* sign = multiplierSign.get()) {
+        Tint(*sign, tint);
+        if (auto* picture = sign->GetComponent<engine::SpriteRenderer>()) {
+            picture->sortingLayerName = front ? signFrontLayer_ : kHiddenLayer;
+        }
+    }
 }
 
 bool TrashCan::IsWrapping() const {

@@ -36,6 +36,13 @@ engine::RectTransform* RectOf(const engine::ObjectHandle& object) {
     return o ? o->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+bool CanBePressed(const engine::ObjectHandle& object) {
+    engine::GameObject* o = object.get();
+    if (!o) return true; // not known to the menu: nothing says it cannot be pressed
+    const auto* button = o->GetComponent<engine::UIButton>();
+    return button ? button->IsInteractable() : o->activeInHierarchy();
+}
+
 } // namespace
 
 float MainMenu::TiltFactor(float x, float acceleration) {
@@ -158,9 +165,10 @@ void MainMenu::OnDrag(engine::Vector2 pointer) {
 void MainMenu::OnEndDrag() {
     dragFinger_ = -1;
     ScreenSetup* screen = mainScreen.get();
-    const bool outfit = outfitDragCollide;
-    const bool play = playDragCollide;
-    const bool gift = giftDragCollide;
+    // The piece presses a button as a finger would: a button that cannot be pressed stays unpressed.
+    const bool outfit = outfitDragCollide && CanBePressed(costumeButton);
+    const bool play = playDragCollide && CanBePressed(playButton);
+    const bool gift = giftDragCollide && CanBePressed(giftButton);
     if (engine::RectTransform* rect = RectOf(dragGarbage)) {
         rect->anchoredPosition = startPosition;
         if (MenuButtonBody* body = dragBody.get()) body->MoveToElement();

@@ -34,6 +34,13 @@ DinoController* FindThrower(engine::Runtime& runtime) {
     return object ? object->GetComponent<DinoController>() : nullptr;
 }
 
+/// The throw starts only with a piece in the hand: its release throws whatever the thrower holds,
+/// which after a piece that could not be made would be the last one, landed long ago.
+void HandToThrower(DinoController& dino, GarbageItem& piece) {
+    dino.garbage = &piece;
+    dino.PlayThrowAmnimation();
+}
+
 } // namespace
 
 GarbageItem* GameManagerSingleton::InstantiatePiece(int colourIndex, engine::Vector3 position) {
@@ -63,7 +70,6 @@ void GameManagerSingleton::CreateGarbageItems() {
         engine::Log::Warning("no thrower to throw garbage");
         return;
     }
-    dino->PlayThrowAmnimation();
     createGarbageAtPosition(dino->getDinoGarbagePosition(), dino);
 }
 
@@ -110,7 +116,7 @@ void GameManagerSingleton::createGarbageAtPosition(engine::Vector3 position, Din
     piece->isAccelerated = false;
     piece->setCoinTag();
     piece->createGarbageBubble();
-    if (dino) dino->garbage = piece;
+    if (dino) HandToThrower(*dino, *piece);
     AddToLists(*piece);
 }
 
@@ -120,7 +126,6 @@ void GameManagerSingleton::CreateGarbageItemAtIndex(int index, int garbageState)
         engine::Log::Warning("no thrower to throw garbage");
         return;
     }
-    dino->PlayThrowAmnimation();
     GarbageItem* piece = InstantiatePiece(index, dino->getDinoGarbagePosition());
     if (!piece) return;
     piece->SetPicture(GetRandomGarbagePicture(index));
@@ -138,7 +143,7 @@ void GameManagerSingleton::CreateGarbageItemAtIndex(int index, int garbageState)
     // Only green gets a category here; the others keep the template's codes.
     if (index == GarbageTypes::typeGreen) piece->wasteCategory = WasteCategory::glass;
 
-    dino->garbage = piece;
+    HandToThrower(*dino, *piece);
     AddToLists(*piece);
 }
 

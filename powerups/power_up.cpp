@@ -35,6 +35,8 @@ void PowerUp::Start() {
 }
 
 void PowerUp::Update() {
+    // A tapped pickup bursts where the finger found it.
+    if (powerUpTapped) return;
     transform().Translate({0.0f, -static_cast<float>(speed) * time().deltaTime, 0.0f});
     if (transform().position().y < kMissedBelowY) gameObject().Destroy();
 }
@@ -82,9 +84,20 @@ void PowerUp::OnAnimationEvent(const std::string& eventName) {
 }
 
 void PowerUp::OnExplosionAnimationFinished() {
-    // The bomb keeps taps from sending pieces down until it has finished, not just its pickup.
-    if (randomPowerUp != PowerUpType::bomb) {
-        if (GameManagerSingleton* gm = manager.get()) gm->isBombActive = false;
-    }
+    ReleaseTaps();
     gameObject().Destroy();
+}
+
+void PowerUp::OnDestroy() {
+    // Whatever takes a tapped pickup away before its burst has played (a reset, a new game), the
+    // taps it held back must work again.
+    ReleaseTaps();
+}
+
+void PowerUp::ReleaseTaps() {
+    if (!powerUpTapped || tapsReleased_) return;
+    tapsReleased_ = true;
+    // The bomb keeps taps from sending pieces down until it has finished, not just its pickup.
+    if (randomPowerUp == PowerUpType::bomb) return;
+    if (GameManagerSingleton* gm = manager.get()) gm->isBombActive = false;
 }

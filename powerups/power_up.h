@@ -47,9 +47,14 @@ public:
     void LateUpdate() override;
     void OnTapped() override;
     void OnAnimationEvent(const std::string& eventName) override;
+    void OnDestroy() override;
 
     void OnExplosionAnimationFinished();
 
 private:
     void SetOffEffect();
+    /// Lets taps send pieces down again once this pickup's effect has started.
+    void ReleaseTaps();
+
+    bool tapsReleased_ = false;
 };

@@ -100,7 +100,9 @@ std::shared_ptr<const AnimatorController> PowerUpAnimations::RecycleBlast() {
 std::shared_ptr<const AnimatorController> PowerUpAnimations::RecycleChainOpening() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
         auto opening = std::make_shared<AnimationClip>("RecycleChainOpening", 1.1f, false);
-        opening->AddCurve("Overlay", AnimatedProperty::Alpha, {{0.0f, 0.0f}, {0.2f, 1.0f}, {0.75f, 1.0f}, {1.1f, 0.0f}});
+        for (const char* part : {"Overlay", "Sign"}) {
+            opening->AddCurve(part, AnimatedProperty::Alpha, {{0.0f, 0.0f}, {0.2f, 1.0f}, {0.75f, 1.0f}, {1.1f, 0.0f}});
+        }
         opening->AddEvent(1.1f, RecycleChain::kAnimationEndEvent);
         auto built = std::make_shared<AnimatorController>();
         built->AddState("RecycleChainOpening", opening);

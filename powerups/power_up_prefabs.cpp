@@ -148,12 +148,15 @@ GameObject* BuildRecycleBlast(Runtime& rt) {
 GameObject* BuildRecycleChain(Runtime& rt) {
     auto& chain = rt.CreateObject(kRecycleChainPrefab);
     auto& overlay = Child(rt, chain, "Overlay");
-    Picture(overlay, "Powerups/chain_overlay", 100.0f, kFlashOrder);
+    Picture(overlay, "Powerups/chain_tint", 100.0f, kFlashOrder);
     overlay.AddComponent<SpriteBackgroundScaler>();
+    auto& sign = Child(rt, chain, "Sign");
+    Picture(sign, "Powerups/chain_sign", 100.0f, kFlashOrder + 1);
     chain.AddComponent<AudioSource>();
     chain.AddComponent<Animator>()->controller = PowerUpAnimations::RecycleChainOpening();
     auto* effect = chain.AddComponent<RecycleChain>();
     effect->overlay = &overlay;
+    effect->sign = &sign;
     effect->initSFX = rt.System<AudioSystem>().LoadClip("Sounds/initSFX");
     return &chain;
 }

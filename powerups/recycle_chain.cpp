@@ -5,10 +5,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/sprite_renderer.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
 #include "powerups/rushmore_faces.h"
 #include "powerups/rushmore_prefab.h"
+#include "services/sprite_background_scaler.h"
+
+#include <algorithm>
 
 void RecycleChain::Awake() {
     auto* prefs = platform::PlatformServices::Current().preferences;
@@ -24,6 +28,17 @@ void RecycleChain::Awake() {
     engine::GameObject* faces = runtime().FindWithTag(kRushmoreTag);
     rushmore = faces ? faces->GetComponent<RushmoreFaces>() : nullptr;
     if (!rushmore) engine::Log::Info("rushmore not found");
+}
+
+void RecycleChain::Start() {
+    engine::GameObject* picture = sign.get();
+    auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!renderer || !renderer->sprite.valid()) return;
+    picture->transform.localScale = {1.0f, 1.0f};
+    // The largest that fits the view: as wide as a phone's screen, as high as a tablet's.
+    const engine::Vector2 cover = SpriteBackgroundScaler::CoveringScale(runtime(), renderer->WorldSize());
+    const float fit = std::min(cover.x, cover.y);
+    picture->transform.localScale = {fit, fit};
 }
 
 void RecycleChain::OnAnimationEvent(const std::string& eventName) {

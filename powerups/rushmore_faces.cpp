@@ -6,7 +6,10 @@
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 
-void RushmoreFaces::Awake() { changeTime = initialTime; }
+void RushmoreFaces::Awake() {
+    changeTime = initialTime;
+    if (auto* object = smoke.get()) smokeRest_ = object->transform.localPosition;
+}
 
 void RushmoreFaces::Update() {
     if (!isChangeEnabled) return;
@@ -33,7 +36,22 @@ void RushmoreFaces::HideSmoke(bool hide) {
 void RushmoreFaces::AdjusteSmokePositionForLongScreens() {
     if (smokeReposition) return;
     smokeReposition = true;
-    if (auto* object = smoke.get()) object->transform.localPosition = object->transform.localPosition + kLongScreenSmokeShift;
+    PlaceSmoke();
+}
+
+void RushmoreFaces::LateUpdate() {
+    // The monument may be fitted to the screen after the shift was asked for (its fitting waits
+    // for its first frame), so the shift is laid out again in the frame it has now.
+    if (smokeReposition) PlaceSmoke();
+}
+
+void RushmoreFaces::PlaceSmoke() {
+    engine::GameObject* object = smoke.get();
+    if (!object) return;
+    const engine::Vector2 scale = transform().lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    const engine::Vector3 shift{kLongScreenSmokeShift.x / scale.x, kLongScreenSmokeShift.y / scale.y, kLongScreenSmokeShift.z};
+    object->transform.localPosition = smokeRest_ + shift;
 }
 
 std::string RushmoreFaces::getRandomFaceFromArray(const std::vector<std::string>& faces) {

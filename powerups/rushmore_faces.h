@@ -28,10 +28,12 @@ public:
     /// The smoke has been moved for a long screen; it moves only once.
     bool smokeReposition = false;
 
+    /// World units, whatever the scale the monument is fitted to the screen with.
     static constexpr engine::Vector3 kLongScreenSmokeShift{0.15f, -0.75f, 0.0f};
 
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
     void SetRushmoreFaceColor(engine::Color color);
     void HideSmoke(bool hide);
@@ -44,4 +46,10 @@ public:
     void binaryChangeFace(engine::GameObject& president, const std::string& face);
     /// One round of expression changes over the four faces.
     void changePresidentFace();
+
+private:
+    /// Where the smoke stands in the monument's frame before any shift.
+    engine::Vector3 smokeRest_;
+
+    void PlaceSmoke();
 };

@@ -133,6 +133,42 @@ TEST(ComboCountdown, AComboIntoARunningCountdownIsCountedButPaysNothing) {
     EXPECT_EQ(f.bin(2).totalCombo, 0);
 }
 
+class AfterAComboIntoARunningCountdown : public ::testing::TestWithParam<bool> {};
+
+// The running bin pays the combo from its own state; the game manager's must not outlive it.
+TEST_P(AfterAComboIntoARunningCountdown, TheNextSinglePieceScoresOneAndSetsOffNoCombo) {
+    const bool tapped = GetParam();
+    BinPlayField f;
+    GameManagerSingleton& gm = f.manager();
+    f.Stack(kRed, Right(), 3);
+    f.SendDown();
+    f.Stack(kRed, Right(), 2);
+    f.SendDown();
+    ASSERT_TRUE(f.bin(2).initCountdown);
+    EXPECT_EQ(gm.totalCombo, 0);
+    EXPECT_EQ(gm.scoreMultiplier, 1);
+
+    const int score = gm.score;
+    const int twoCombos = gm.totalTwoCombo;
+    const int coins = f.Coins();
+    GarbageItem& single = f.Piece(kGreen, Left(), -1.0f);
+    const engine::ObjectHandle handle = &single.gameObject();
+    if (tapped) {
+        f.TapField();
+    } else {
+        gm.gameSpeed = -8.0f; // it falls in by itself
+    }
+    ASSERT_TRUE(f.game().RunUntil([&] { return !handle; }, 120));
+    EXPECT_EQ(gm.score - score, 1);
+    EXPECT_FALSE(f.bin(1).initCountdown) << "no countdown";
+    EXPECT_FALSE(f.bin(1).comboExplosionHolder->activeSelf()) << "no explosion";
+    EXPECT_EQ(gm.totalTwoCombo, twoCombos);
+    EXPECT_EQ(f.Coins(), coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(SentDown, AfterAComboIntoARunningCountdown, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Tapped" : "Untapped"; });
+
 TEST(ComboCoins, BasicPaysTwoCoinsOnTheFifthAndTenthThreeComboOnly) {
     BinPlayField f;
     std::vector<int> paid;
@@ -294,6 +330,40 @@ TEST(BinLook, TheMultiplierSignTakesTheColourOfTheBinAndBlueKeepsItsOwn) {
     }
 }
 
+struct SignCase {
+    const char* name;
+    BinPlayField::Layout layout;
+    int level;
+};
+
+class HiddenBinSigns : public ::testing::TestWithParam<SignCase> {};
+
+// A hidden bin's doubled points show as dimly as the bin itself, behind the front bins, or two
+// signs would stand over one front bin on a long screen.
+TEST_P(HiddenBinSigns, AreDimmedAndDrawnBehindTheFrontBinsWhereverTheRingTurns) {
+    const SignCase& c = GetParam();
+    BinPlayField f({.width = 1080, .height = 2340, .layout = c.layout, .level = c.level});
+    for (int n = 1; n <= 4; ++n) f.bin(n).ActivateMultiplier(true);
+    for (const int direction : {-1, 1, 1, 0}) {
+        if (direction >= 0) f.field().switchCansButtonPressed(direction);
+        f.Settle();
+        for (int n = 1; n <= 4; ++n) {
+            TrashCan& bin = f.bin(n);
+            const bool front = TrashCan::IsFrontSlot(bin.columnNumber);
+            const auto* sign = bin.multiplierSign->GetComponent<engine::SpriteRenderer>();
+            EXPECT_TRUE(bin.multiplierSign->activeSelf());
+            EXPECT_EQ(sign->color, front ? engine::Color::White() : TrashCan::kHiddenTint) << "bin " << n;
+            EXPECT_EQ(sign->color, bin.gameObject().GetComponent<engine::SpriteRenderer>()->color) << "dimmed with its bin " << n;
+            EXPECT_EQ(sign->sortingLayerName == TrashCan::kHiddenLayer, !front) << "bin " << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HiddenBinSigns,
+                         ::testing::Values(SignCase{"ThreeColours", BinPlayField::Layout::ThreeColours, 1},
+                                           SignCase{"FourColours", BinPlayField::Layout::FourColours, 2}),
+                         [](const ::testing::TestParamInfo<SignCase>& param) { return std::string(param.param.name); });
+
 TEST(BinLook, ABinShownAgainBringsBackOnlyTheFlameItHad) {
     BinPlayField f;
     f.Stack(kRed, Right(), 2);
@@ -338,6 +408,32 @@ TEST_P(FirstFrameTest, BinsStandLowerWithALowerTriggerOnScreensBelowFiftyTwoHund
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstFrameTest,
+                         ::testing::Values(ScreenCase{1080, 1920, false}, ScreenCase{1080, 2340, true},
+                                           ScreenCase{1000, 1960, true}));
+
+class FlameHeight : public ::testing::TestWithParam<ScreenCase> {};
+
+// The flame and the burst stand where the glide puts them from the first frame on, whether or not
+// the bins were lowered for a long screen.
+TEST_P(FlameHeight, TheFlameAndTheBurstKeepTheirHeightOverTheBinBeforeAndAfterTheFirstGlide) {
+    const ScreenCase c = GetParam();
+    BinPlayField f({.width = c.width, .height = c.height});
+    for (const bool turned : {false, true}) {
+        if (turned) f.field().switchCansButtonPressed(1);
+        f.game().Step();
+        f.Settle();
+        for (int n = 1; n <= 4; ++n) {
+            TrashCan& bin = f.bin(n);
+            const float y = bin.transform().position().y;
+            EXPECT_NEAR(bin.comboAnimationHolder->transform.position().y, y - bin.comboAnimOffset, 1e-5f)
+                << "bin " << n << (turned ? " after a turn" : " before any turn");
+            EXPECT_NEAR(bin.comboExplosionHolder->transform.position().y, y + bin.explosionAnimOffset, 1e-5f)
+                << "bin " << n << (turned ? " after a turn" : " before any turn");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FlameHeight,
                          ::testing::Values(ScreenCase{1080, 1920, false}, ScreenCase{1080, 2340, true},
                                            ScreenCase{1000, 1960, true}));
 

@@ -97,7 +97,10 @@ TEST(Monument, OnALongScreenTheSmokeMovesOnceHoweverOftenTheMonumentComesBack) {
     screen.HideRushmore(true);
     screen.HideRushmore(false);
     screen.HideRushmore(false);
-    const engine::Vector3 moved = Faces(tall).smoke->transform.localPosition - normalSmoke;
+    tall.game().Step();
+    // The shift is in world units, not in the monument's frame, which is fitted to the screen.
+    const engine::Transform& monument = Faces(tall).transform();
+    const engine::Vector3 moved = Faces(tall).smoke->transform.position() - monument.TransformPoint(normalSmoke);
     EXPECT_NEAR(moved.x, RushmoreFaces::kLongScreenSmokeShift.x, 1e-4f);
     EXPECT_NEAR(moved.y, RushmoreFaces::kLongScreenSmokeShift.y, 1e-4f);
     EXPECT_TRUE(Faces(tall).smoke->activeSelf());

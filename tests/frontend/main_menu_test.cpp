@@ -85,10 +85,15 @@ TEST(MainMenu, DroppingThePieceOverTheOutfitAndPlayButtonsOpensTheWardrobeOnly) 
     EXPECT_FALSE(g.screen().isGamePlay);
 }
 
-TEST(MainMenu, DroppingThePieceOnTheGiftPressesTheGiftButton) {
-    MainScreenGame g;
-    DragPieceTo(g, g.CentreOf("GiftButton"));
-    EXPECT_TRUE(UsageEvents::WasRecorded("mainMenuGiftButtonPressed"));
+TEST(MainMenu, DroppingThePieceOnTheGiftPressesTheGiftButtonOnlyWhenItCanBePressed) {
+    for (const bool granted : {false, true}) {
+        MainScreenGame g({.beforeBoot = [granted](platform::PreferenceStore& prefs) {
+            prefs.SetInt("firstBonusPopup", granted ? 1 : 0);
+        }});
+        ASSERT_EQ(g.menu().giftButton->GetComponent<engine::UIButton>()->IsInteractable(), granted);
+        DragPieceTo(g, g.CentreOf("GiftButton"));
+        EXPECT_EQ(UsageEvents::WasRecorded("mainMenuGiftButtonPressed"), granted) << "first bonus granted: " << granted;
+    }
 }
 
 struct TiltCase {

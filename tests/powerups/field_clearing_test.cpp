@@ -4,6 +4,7 @@
 #include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "flow/screen_setup.h"
 #include "garbage/garbage_item.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +126,52 @@ INSTANTIATE_TEST_SUITE_P(Worlds, RecycleChainLook,
                          ::testing::Values(WorldCase{"WithTheMonument", "Worlds/world1", true},
                                            WorldCase{"WithoutTheMonument", "Worlds/world2", false}),
                          [](const ::testing::TestParamInfo<WorldCase>& param) { return std::string(param.param.name); });
+
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+class RecycleChainOpening : public ::testing::TestWithParam<ScreenShape> {};
+
+// Only the tint is stretched to the screen; the sign, its arcs and its leaves keep their shape.
+TEST_P(RecycleChainOpening, StretchesOnlyItsTintAndKeepsTheSignRound) {
+    const ScreenShape& c = GetParam();
+    PowerUpGame g({.owned = {2}, .width = c.width, .height = c.height});
+    ASSERT_TRUE(g.Play());
+    g.UsePowerUp(PowerUpType::chain);
+    g.game().Step();
+    engine::GameObject* opening = g.rt().Find("RecycleChain");
+    ASSERT_NE(opening, nullptr);
+    const engine::Camera& camera = *engine::Camera::main(g.rt());
+    const engine::Vector2 view{2.0f * camera.halfWidth(), 2.0f * camera.orthographicSize};
+
+    bool signSeen = false;
+    for (engine::SpriteRenderer* picture : opening->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        const engine::Vector2 scale = picture->transform().lossyScale();
+        const engine::Vector2 drawn = picture->WorldSize();
+        if (picture->sprite.path == "Powerups/chain_tint") {
+            EXPECT_NEAR(drawn.x, view.x, 1e-3f);
+            EXPECT_NEAR(drawn.y, view.y, 1e-3f);
+            continue;
+        }
+        EXPECT_NEAR(scale.x / scale.y, 1.0f, 1e-4f) << picture->sprite.path << " is squashed";
+        if (picture->sprite.path == "Powerups/chain_sign") {
+            signSeen = true;
+            // As wide as the view on a phone, and never past its top and bottom.
+            const engine::Vector2 own = picture->sprite.worldSize();
+            EXPECT_NEAR(drawn.x, std::min(view.x, view.y * own.x / own.y), 1e-3f);
+            EXPECT_LE(drawn.y, view.y + 1e-3f);
+        }
+    }
+    EXPECT_TRUE(signSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RecycleChainOpening,
+                         ::testing::Values(ScreenShape{"Phone", 1080, 1920}, ScreenShape{"LongPhone", 1080, 2340},
+                                           ScreenShape{"Tablet", 1536, 2048}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& param) { return std::string(param.param.name); });
 
 struct ColourCase {
     const char* name;

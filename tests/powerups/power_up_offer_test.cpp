@@ -157,4 +157,62 @@ TEST(Pickup, ATapOnItSendsNoPieceDownAndSetsItOffOnce) {
     EXPECT_TRUE(waiting.isAccelerated);
 }
 
+struct LowTapCase {
+    const char* name;
+    int storeNumber;
+    int kind;
+};
+
+class PickupTappedLow : public ::testing::TestWithParam<LowTapCase> {};
+
+// Tapped this low, the pickup leaves the field before its 0.4 s burst has played.
+TEST_P(PickupTappedLow, LeavesTapsSendingPiecesDownAgain) {
+    const LowTapCase& c = GetParam();
+    PowerUpGame g({.owned = {c.storeNumber}});
+    ASSERT_TRUE(g.Play());
+    g.ClearField();
+    GameManagerSingleton& gm = g.manager();
+    PowerUp* pickup = g.DropPickup(c.kind);
+    ASSERT_NE(pickup, nullptr);
+    const engine::ObjectHandle handle = &pickup->gameObject();
+    ASSERT_TRUE(g.game().RunUntil([pickup] { return pickup->transform().position().y < -6.3f; }, 10 * 60));
+    g.TapPickup(*pickup);
+    ASSERT_TRUE(pickup->powerUpTapped);
+    ASSERT_TRUE(g.game().RunUntil([&] { return !handle; }, 2 * 60));
+    g.Seconds(0.5f);
+
+    EXPECT_FALSE(gm.isBombActive);
+    GarbageItem& waiting = g.Lay(GarbageTypes::typeGreen, ConstVars::klvl2Position1, -1.0f);
+    g.TapField();
+    EXPECT_TRUE(waiting.isAccelerated) << "a tap sends the piece down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PickupTappedLow,
+                         ::testing::Values(LowTapCase{"Chain", 2, PowerUpType::chain},
+                                           LowTapCase{"Shields", 3, PowerUpType::heart},
+                                           LowTapCase{"Multiplier", 4, PowerUpType::multiplier},
+                                           LowTapCase{"SlowMotion", 5, PowerUpType::slowmo}),
+                         [](const ::testing::TestParamInfo<LowTapCase>& param) { return std::string(param.param.name); });
+
+TEST(Pickup, TakenAwayDuringItsBurstItLeavesTapsSendingPiecesDown) {
+    PowerUpGame g({.owned = {3}});
+    ASSERT_TRUE(g.Play());
+    g.ClearField();
+    GameManagerSingleton& gm = g.manager();
+    PowerUp* pickup = g.DropPickup(PowerUpType::heart);
+    ASSERT_NE(pickup, nullptr);
+    g.game().RunUntil([pickup] { return pickup->transform().position().y < 3.0f; }, 300);
+    g.TapPickup(*pickup);
+    ASSERT_TRUE(pickup->powerUpTapped);
+    // The game over takes the pieces and the pickup away this way; a continue plays on from there.
+    gm.RemoveGarbageFromList();
+    g.game().Step(2);
+    ASSERT_FALSE(gm.powerUpHolder);
+
+    EXPECT_FALSE(gm.isBombActive);
+    GarbageItem& waiting = g.Lay(GarbageTypes::typeGreen, ConstVars::klvl2Position1, -1.0f);
+    g.TapField();
+    EXPECT_TRUE(waiting.isAccelerated) << "a tap sends the piece down";
+}
+
 } // namespace

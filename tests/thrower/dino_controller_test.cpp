@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "garbage/garbage_item.h"
+#include "garbage/garbage_types.h"
 #include "platform/storage/preference_store.h"
 #include "tests/core/gameplay_field.h"
 #include "thrower/dino_controller.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +88,47 @@ TEST(ThrowCadence, ThrowingStopsWhenTurnedOff) {
         EXPECT_NE(std::find(before.begin(), before.end(), piece), before.end()) << "a piece was thrown";
     }
 }
+
+struct FailedPieceCase {
+    const char* name;
+    int colour;
+    const char* templateName; ///< put in the colour's place in the catalogue, unless null
+};
+
+class FailedPiece : public ::testing::TestWithParam<FailedPieceCase> {};
+
+// The tutorial asks for its pieces one at a time: a piece that cannot be made is not asked for again.
+TEST_P(FailedPiece, IsNotThrownAndTheLandedPieceStaysWhereItFalls) {
+    const FailedPieceCase& c = GetParam();
+    GameplayField field;
+    field.StartGame(1);
+    GameManagerSingleton& gm = field.manager();
+    ASSERT_TRUE(field.game().RunUntil([&] { return !gm.garbageItemsHolder.empty() && gm.garbageItemsHolder[0]->isArcFinished; }, 120));
+    field.dino().canThrowGarbage = false;
+    const engine::ComponentHandle<GarbageItem> landed = gm.garbageItemsHolder[0];
+    if (c.templateName) gm.garbageTemplates.at(static_cast<std::size_t>(c.colour)) = c.templateName;
+
+    gm.CreateGarbageItemAtIndex(c.colour, 1);
+    ASSERT_EQ(gm.garbageItemsHolder.size(), 1u) << "no piece was made";
+    // Thrown again, the landed piece would hop up on a new arc.
+    float rise = 0.0f;
+    float sideways = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        const engine::Vector3 before = landed->transform().position();
+        field.Frames(1);
+        ASSERT_TRUE(landed);
+        const engine::Vector3 after = landed->transform().position();
+        rise = std::max(rise, after.y - before.y);
+        sideways = std::max(sideways, std::abs(after.x - before.x));
+    }
+    EXPECT_EQ(rise, 0.0f);
+    EXPECT_EQ(sideways, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, FailedPiece,
+                         ::testing::Values(FailedPieceCase{"UnknownTemplate", GarbageTypes::typeRed, "NoSuchPiece"},
+                                           FailedPieceCase{"ColourOutOfTheCatalogue", 40, nullptr}),
+                         [](const ::testing::TestParamInfo<FailedPieceCase>& c) { return std::string(c.param.name); });
 
 TEST(Faces, ChangeOnEveryThirdThrow) {
     GameplayField field;

@@ -1,5 +1,5 @@
 """Power-ups: the five falling pickups (150 x 150 world pictures, 1.5 units at 100 pixels per unit),
-their glow and tap pop, the effects (bomb shock ring and flash, recycle-chain overlay, slow-motion clock
+their glow and tap pop, the effects (bomb shock ring and flash, recycle-chain tint and sign, slow-motion clock
 and overlay, shield pops per bin colour) and the store's five preview pictures (256 x 256)."""
 import math
 
@@ -103,10 +103,16 @@ def bomb_flash():
     return svg(720, 1280, rect(0, 0, 720, 1280, fill="url(#f)", stroke=None), defs)
 
 
-def chain_overlay():
-    """A green whirl of recycling arrows and leaves sweeping over the screen as the chain starts."""
+def chain_tint():
+    """The green glow the chain's opening lays over the screen; stretched to any screen's shape."""
     defs = rad_grad("tint", 360, 560, 820, [(0, "#D9FFE4", 0.75), (0.4, "#5EDB8E", 0.45), (1, "#1FA86C", 0.15)])
-    b = rect(0, 0, 720, 1280, fill="url(#tint)", stroke=None)
+    return svg(720, 1280, rect(0, 0, 720, 1280, fill="url(#tint)", stroke=None), defs)
+
+
+def chain_sign():
+    """A whirl of recycling arrows and leaves around the round sign, over the tint; drawn at one
+    scale both ways, so that the sign stays round on every screen."""
+    b = ""
     for i, r in enumerate((520, 400, 290)):
         a0 = i * 50
         for j in range(3):
@@ -132,7 +138,7 @@ def chain_overlay():
         b += group(leaf, transform=f"translate({x:.0f} {y:.0f}) rotate({a:.0f}) scale({s:.2f})")
     for x, y, r in [(110, 260, 18), (610, 330, 14), (150, 900, 16), (590, 980, 20), (360, 170, 12), (360, 960, 14)]:
         b += sparkle(x, y, r)
-    return svg(720, 1280, b, defs)
+    return svg(720, 1280, b)
 
 
 def slowmo_clock():
@@ -245,7 +251,8 @@ def build():
     made.append(write("Powerups/pickup_pop.svg", pickup_pop()))
     made.append(write("Powerups/bomb_shockwave.svg", bomb_shockwave()))
     made.append(write("Powerups/bomb_flash.svg", bomb_flash()))
-    made.append(write("Powerups/chain_overlay.svg", chain_overlay()))
+    made.append(write("Powerups/chain_tint.svg", chain_tint()))
+    made.append(write("Powerups/chain_sign.svg", chain_sign()))
     made.append(write("Powerups/slowmo_clock.svg", slowmo_clock()))
     made.append(write("Powerups/slowmo_hand.svg", slowmo_hand()))
     made.append(write("Powerups/slowmo_overlay.svg", slowmo_overlay()))
