@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "flow/game_over_menu.h"
+#include "flow/main_screen.h"
 #include "flow/screen_setup.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/content_store.h"
@@ -324,6 +325,13 @@ TEST(WardrobeWorlds, UsingAnOwnedWorldSelectsItAndClosesTheOverlay) {
     EXPECT_EQ(g.SkyPicture(), "Skies/sky4");
     EXPECT_FALSE(g.MonumentShown());
     EXPECT_TRUE(g.screen().dino->canOpenCostumes) << "the thrower opens it again";
+
+    // The next menu (after a game, or the next start) opens in the same world.
+    g.rt().LoadScreen(kMainScreen);
+    g.game().Step(3);
+    EXPECT_EQ(g.WorldPicture(), "Worlds/world4");
+    EXPECT_EQ(g.SkyPicture(), "Skies/sky4");
+    EXPECT_FALSE(g.MonumentShown());
 }
 
 // ---- Wearing, sharing and closing ----------------------------------------------------------------------------------
