@@ -104,6 +104,7 @@ void CreateProfile::PurchaseWithCoinsSuccess(const std::string& key, int coins, 
         }
     }
     SetActive(buyWithCoinsButton, false);
+    SetActive(pricePanel, false);
     ShowMainButton(playButton, "");
 
     if (key.find("world") != std::string::npos) {

@@ -229,7 +229,6 @@ void CreateProfile::ShowWorldPorweUpMenu(int item) {
 
     ShowNameLabel(true);
     SetText(costumeName, Localized(record->name));
-    SetActive(pricePanel, true);
     SetText(priceText, std::to_string(record->Price));
 
     bool owned = false;
@@ -242,6 +241,8 @@ void CreateProfile::ShowWorldPorweUpMenu(int item) {
         owned = isPowerupUnlocked = PlayerState::IsPowerupOwned(record->id);
     }
 
+    // The price stands beside the coins button; what is owned has nothing left to pay.
+    SetActive(pricePanel, !owned);
     if (owned) {
         SetActive(buyWithCoinsButton, false);
         ShowMainButton(playButton, "");

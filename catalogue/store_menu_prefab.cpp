@@ -23,12 +23,12 @@ constexpr Color kCream = Color::FromHex(0xFFF8E7);
 
 // Canvas units from the centre of a 1080 x 1920 layout; the header hangs from the top edge.
 constexpr float kHeaderY = -110.0f;
-constexpr float kTabsY = -300.0f;
-constexpr float kStripY = 250.0f;
-constexpr Vector2 kPictureSize{440.0f, 440.0f};
+constexpr float kTabsY = -340.0f;
+constexpr float kStripY = 230.0f;
+// Square for costumes and power-ups; the taller world cards use the height.
+constexpr Vector2 kPictureSize{440.0f, 500.0f};
 constexpr float kNameY = -115.0f;
 constexpr float kDescriptionY = -320.0f;
-constexpr float kPriceY = -495.0f;
 constexpr float kButtonsY = -640.0f;
 constexpr float kScoresY = 150.0f;
 
@@ -100,14 +100,16 @@ void Texts(Runtime& rt, Transform& root, CreateProfile& profile) {
     profile.costumeName = ShadowedLabel(rt, plate.transform, "CostumeName", {0.0f, 10.0f}, {520.0f, 100.0f}, 62.0f, kPaper);
 
     auto& panel = PictureNode(rt, root, "DescriptionPanel", "Menu/Store/description_panel", kCentre, {0.0f, kDescriptionY},
-                              {900.0f, 240.0f});
+                              {880.0f, 270.0f});
+    panel.GetComponent<UIImage>()->preserveAspect = false;
     profile.descriptionPanel = &panel;
-    profile.description = Label(rt, panel.transform, "Description", {0.0f, 30.0f}, {800.0f, 150.0f}, 44.0f, kInk);
-    auto* line = Label(rt, panel.transform, "Remaining", {0.0f, -78.0f}, {800.0f, 60.0f}, 40.0f, Color::FromHex(0x7F5FE0));
+    profile.description = Label(rt, panel.transform, "Description", {0.0f, 28.0f}, {760.0f, 150.0f}, 44.0f, kInk);
+    auto* line = Label(rt, panel.transform, "Remaining", {0.0f, -80.0f}, {760.0f, 60.0f}, 40.0f, Color::FromHex(0x7F5FE0));
     line->wrap = false;
     profile.remaining = line;
 
-    auto& price = PictureNode(rt, root, "PricePanel", "Menu/Store/price_panel", kCentre, {0.0f, kPriceY}, {316.0f, 120.0f});
+    // Beside the coins button, which stands a quarter of the screen left of the centre.
+    auto& price = PictureNode(rt, root, "PricePanel", "Menu/Store/price_panel", kCentre, {220.0f, kButtonsY}, {316.0f, 120.0f});
     price.SetActive(false);
     profile.pricePanel = &price;
     profile.priceText = Plain(Label(rt, price.transform, "Price", {30.0f, 4.0f}, {200.0f, 90.0f}, 56.0f, kInk));

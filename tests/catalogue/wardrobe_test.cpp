@@ -266,6 +266,7 @@ TEST_P(WardrobeWorldPurchase, TheBeachCostsThreeHundredAndIsSelectedAtOnce) {
     EXPECT_EQ(g.MonumentShown(), !bought);
     EXPECT_EQ(g.Shown("BuyButton"), bought);
     EXPECT_EQ(g.Shown("BuyWithCoinsButton"), !bought);
+    EXPECT_EQ(g.Shown("PricePanel"), !bought) << "nothing left to pay";
     EXPECT_EQ(g.Tint(2) == engine::Color::White(), bought);
     EXPECT_EQ(g.Text("StoreCoinNumber"), bought ? "0" : std::to_string(coins));
 }
