@@ -5,6 +5,7 @@
 #include "app/dev/play_dev_screen.h"
 #include "app/dev/power_ups_dev_screen.h"
 #include "bins/trash_can_prefab.h"
+#include "catalogue/store_menu_prefab.h"
 #include "core/game_manager_prefab.h"
 #include "engine/core/runtime.h"
 #include "flow/main_screen.h"
@@ -38,6 +39,7 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterCloudPrefabs(runtime);
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
+    RegisterStoreMenuPrefab(runtime);
     RegisterMainScreen(runtime);
     RegisterStartupScreen(runtime);
     // The English table is every other table's fallback: without it no text can be shown.

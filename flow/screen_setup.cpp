@@ -111,7 +111,11 @@ void ScreenSetup::Start() {
     SetActive(switchCans, false);
     SetActive(tutoText, false);
 
-    if (DinoController* thrower = dino.get()) thrower->PlayDinoWalk();
+    if (DinoController* thrower = dino.get()) {
+        thrower->PlayDinoWalk();
+        // On the menu the thrower is the wardrobe's shortcut; a game or another overlay forbids it.
+        thrower->canOpenCostumes = true;
+    }
 
     setCoinText();
     if (SoundManager* sound = Sound()) sound->PlayMenuMusic();

@@ -87,6 +87,11 @@ json GameState(engine::Runtime& rt) {
                         {"shield", bin->isShieldActive}});
     }
     state["bins"] = std::move(bins);
+
+    // What the play field shows, which the wardrobe changes at once; the stored choice is in prefs.
+    const engine::GameObject* background = rt.Find("Background");
+    const auto* world = background ? background->GetComponent<engine::SpriteRenderer>() : nullptr;
+    state["world"] = world ? world->sprite.path : "";
     return state;
 }
 
