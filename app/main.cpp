@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/render/render_backend.h"
+#include "platform/http/curl_http_client.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
     config.language = options.language;
     config.startScreen = options.startScreen;
     if (!options.headless) config.device = std::make_unique<platform::SdlDeviceServices>(BINWHIRL_VERSION);
+    // A headless run replays the same way every time unless it is given a time service to ask.
+    if (!options.headless || !options.timeService.empty()) config.http = std::make_unique<platform::CurlHttpClient>();
+    config.timeServiceUrl = options.timeService;
     auto session = app::GameSession::Create(std::move(config), error);
     if (!session) return Fail(error);
     if (!session->CheckContent(error)) return Fail(error);
