@@ -19,6 +19,7 @@
 #include "hud/hud_controller.h"
 #include "platform/storage/preference_store.h"
 #include "powerups/rushmore_faces.h"
+#include "progression/daily_reward.h"
 #include "progression/coin_wallet.h"
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
@@ -218,7 +219,7 @@ void ScreenSetup::ShowPopupsAfterSplash() {
 }
 
 void ScreenSetup::checkDaily() {
-    // The daily reward asks the internet time when it exists; this build has none yet.
+    if (auto* daily = runtime().FindComponent<DailyReward>()) daily->checkDailyReward([](bool) {});
 }
 
 bool ScreenSetup::firstPopups() {

@@ -1,0 +1,3 @@
+#include "progression/reward_prefabs.h"
+
+void RegisterRewardPrefabs(engine::Runtime& runtime) { RegisterDailyPopupPrefab(runtime); }
