@@ -6,6 +6,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/render/render_backend.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/services/device_clock.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -79,6 +81,11 @@ int main(int argc, char** argv) {
     config.language = options.language;
     config.startScreen = options.startScreen;
     if (!options.headless) config.device = std::make_unique<platform::SdlDeviceServices>(BINWHIRL_VERSION);
+    // A headless run replays the same way every time: no network unless given a time service to ask,
+    if (!options.headless || !options.timeService.empty()) config.http = std::make_unique<platform::CurlHttpClient>();
+    config.timeServiceUrl = options.timeService;
+    // and the device's clock stands still, so that what the timed gift stores is the same too.
+    if (options.headless) config.clock = std::make_unique<platform::ManualDeviceClock>();
     auto session = app::GameSession::Create(std::move(config), error);
     if (!session) return Fail(error);
     if (!session->CheckContent(error)) return Fail(error);

@@ -24,6 +24,8 @@
 #include "powerups/power_up_prefabs.h"
 #include "powerups/rushmore_faces.h"
 #include "powerups/rushmore_prefab.h"
+#include "progression/daily_reward.h"
+#include "progression/reward_prefabs.h"
 #include "services/cloud_emitter.h"
 #include "services/cloud_prefabs.h"
 #include "services/sky_controller.h"
@@ -169,6 +171,10 @@ void BuildMainScreen(Runtime& rt) {
     if (monument) screen->rushmore = monument->GetComponent<RushmoreFaces>();
     TutorialPieces(rt, *screen);
 
+    // Asked by the screen after the start-up and on every return to the foreground.
+    auto& daily = rt.CreateObject("DailyReward");
+    daily.AddComponent<DailyReward>()->dailyPopup = kDailyPopupPrefab;
+
     menu.menu->mainScreen = screen;
     gameOverMenu->dino = screen->dino;
     gameOverMenu->mainMenu = screen->mainMenu;
@@ -181,5 +187,6 @@ void RegisterMainScreen(Runtime& runtime) {
     RegisterRushmorePrefab(runtime);
     RegisterPausePrefabs(runtime);
     RegisterCelebrationPrefabs(runtime);
+    RegisterRewardPrefabs(runtime);
     runtime.RegisterScreen(kMainScreen, kMainScreenNumber, BuildMainScreen);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_text.h"
 #include "flow/screen_setup.h"
+#include "progression/timed_gift_controller.h"
 #include "services/sound_manager.h"
 
 #include <cmath>
@@ -26,6 +27,7 @@ void PauseHold::Update() {
     if (timeInSecs < 0.0f) {
         if (ScreenSetup* screen = mainScreen.get()) screen->isPaused = false;
         runtime().time().timeScale = 1.0f;
+        if (TimedGiftController* gift = TimedGiftController::Find(runtime())) gift->AdjustRemainingTime(true);
         timeInSecs = 0.0f;
         totalTime = kStartTime;
         gameObject().Destroy();

@@ -19,6 +19,8 @@
 #include "hud/hud_controller.h"
 #include "platform/storage/preference_store.h"
 #include "powerups/rushmore_faces.h"
+#include "progression/daily_reward.h"
+#include "progression/timed_gift_controller.h"
 #include "progression/coin_wallet.h"
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
@@ -222,7 +224,7 @@ void ScreenSetup::ShowPopupsAfterSplash() {
 }
 
 void ScreenSetup::checkDaily() {
-    // The daily reward asks the internet time when it exists; this build has none yet.
+    if (auto* daily = runtime().FindComponent<DailyReward>()) daily->checkDailyReward([](bool) {});
 }
 
 bool ScreenSetup::firstPopups() {
@@ -233,6 +235,8 @@ bool ScreenSetup::firstPopups() {
     // The bonus is granted once: keep it for a build that can show its popup.
     if (!menu || !menu->CanShowCoinPopup()) return false;
     prefs.SetInt(kFirstBonusPopupKey, 1);
+    // The first gift is ready at once.
+    if (TimedGiftController* gift = TimedGiftController::Find(runtime())) gift->SetTimer(0.0f);
     menu->EnableGiftButton(true);
     menu->showCoinPopup();
     return true;

@@ -17,6 +17,7 @@
 #include "frontend/main_menu_animations.h"
 #include "frontend/main_menu_hand_controller.h"
 #include "frontend/menu_button_body.h"
+#include "progression/reward_prefabs.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
     gift->disabledTint = Color{0.78f, 0.78f, 0.82f, 0.9f};
     auto& badge = PictureNode(rt, gift->gameObject().transform, "TimedBadge", "Menu/timed_badge_clock", kCentre,
                               {82.0f, 86.0f}, {96.0f, 100.0f});
+    AddTimedGift(rt, gift->gameObject(), badge);
     auto& freeTag = PictureNode(rt, gift->gameObject().transform, "FreeTag", "Menu/free_tag", kCentre, {0.0f, -118.0f},
                                 {200.0f, 82.0f});
     LocalizedLabel(rt, freeTag.transform, "Label", "free", {-10.0f, 2.0f}, {160.0f, 70.0f}, 40.0f, kPaper);

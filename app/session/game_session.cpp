@@ -4,6 +4,8 @@
 #include "app/session/content_asset_reader.h"
 #include "core/const_vars.h"
 #include "engine/core/log.h"
+#include "platform/http/null_http_client.h"
+#include "platform/services/device_clock.h"
 #include "platform/services/device_services.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/content_store.h"
@@ -19,6 +21,29 @@
 #endif
 
 namespace app {
+
+namespace {
+
+constexpr const char* kSettingsDocument = "Settings.json";
+
+/// The time service of the settings document; empty (and a log line) when it cannot be read, which
+/// leaves the daily reward without a clock rather than stopping the game.
+std::string SettingsTimeService(platform::ContentStore& content) {
+    std::string problem;
+    const auto text = content.Read(kSettingsDocument, &problem);
+    if (text) {
+        const auto settings = nlohmann::json::parse(*text, nullptr, false);
+        if (settings.is_object() && settings.value("timeService", nlohmann::json()).is_string()) {
+            return settings["timeService"].get<std::string>();
+        }
+        problem = std::string(kSettingsDocument) + ": no text \"timeService\"";
+    }
+    engine::Log::Warning((problem.empty() ? std::string(kSettingsDocument) + ": cannot be read" : problem) +
+                         "; the daily reward has no time service");
+    return {};
+}
+
+} // namespace
 
 std::filesystem::path GameSession::DefaultContentDir() {
 #if defined(__linux__)
@@ -54,6 +79,8 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     const auto dataDir = config.dataDir.empty() ? platform::FilePreferenceStore::DefaultFolder() : config.dataDir;
     session->preferences_ = std::make_unique<platform::FilePreferenceStore>(dataDir);
     session->device_ = config.device ? std::move(config.device) : std::make_unique<platform::NullDeviceServices>();
+    session->http_ = config.http ? std::move(config.http) : std::make_unique<platform::NullHttpClient>();
+    session->clock_ = config.clock ? std::move(config.clock) : std::make_unique<platform::SystemDeviceClock>();
     session->language_ =
         config.language.empty() ? DeviceLanguage::NameFromCode(session->device_->DeviceLanguageCode()) : config.language;
 
@@ -62,6 +89,10 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     services.content = session->content_.get();
     services.device = session->device_.get();
     services.languageName = session->language_;
+    services.http = session->http_.get();
+    services.clock = session->clock_.get();
+    services.timeServiceUrl =
+        config.timeServiceUrl.empty() ? SettingsTimeService(*session->content_) : std::move(config.timeServiceUrl);
     GameRegistration registration = RegisterGame(rt);
     session->firstScreen_ = std::move(registration.firstScreen);
     session->startScreen_ = std::move(config.startScreen);
@@ -74,6 +105,11 @@ GameSession::~GameSession() {
     runtime_.DestroyAll();
     ConstVars::AttachScreen({});
     platform::PlatformServices::Current() = {};
+}
+
+void GameSession::Step(float realSeconds) {
+    http_->Pump();
+    runtime_.Frame(realSeconds);
 }
 
 const engine::AssetReader& GameSession::assets() const { return *assets_; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/runtime.h"
+#include "platform/http/http_client.h"
+#include "platform/services/device_clock.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +35,12 @@ public:
         std::string startScreen;          ///< opened instead of the game's first screen when set
         /// Null runs without a device (headless); the session then answers with null services.
         std::unique_ptr<platform::DeviceServices> device;
+        /// Null gives no network: every request fails (headless runs replay the same way each time).
+        std::unique_ptr<platform::HttpClient> http;
+        /// Null reads the device's real clock.
+        std::unique_ptr<platform::DeviceClock> clock;
+        /// Scheme and host of the time service; empty takes the one of content/Settings.json.
+        std::string timeServiceUrl;
     };
 
     /// Null with a one-line reason when the content folder cannot be found.
@@ -45,6 +53,8 @@ public:
     platform::FilePreferenceStore& preferences() { return *preferences_; }
     platform::ContentStore& content() { return *content_; }
     platform::DeviceServices& device() { return *device_; }
+    platform::HttpClient& http() { return *http_; }
+    platform::DeviceClock& clock() { return *clock_; }
     const engine::AssetReader& assets() const;
     const std::string& language() const { return language_; }
 
@@ -54,7 +64,8 @@ public:
     /// Works out the play-field layout from the screen and opens the first screen of the game (or the
     /// start screen asked for); false when there is no such screen.
     bool Boot();
-    void Step(float realSeconds) { runtime_.Frame(realSeconds); }
+    /// One frame; answers of the network that arrived since the last one are handed over first.
+    void Step(float realSeconds);
 
     /// The content folder the program uses when none is given.
     static std::filesystem::path DefaultContentDir();
@@ -66,6 +77,8 @@ private:
     std::unique_ptr<platform::ContentStore> content_;
     std::unique_ptr<ContentAssetReader> assets_;
     std::unique_ptr<platform::DeviceServices> device_;
+    std::unique_ptr<platform::HttpClient> http_;
+    std::unique_ptr<platform::DeviceClock> clock_;
     std::string language_;
     std::string firstScreen_;
     std::string startScreen_;

@@ -1,5 +1,7 @@
 #include "app/session/options.h"
 
+#include "platform/http/http_client.h"
+
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -38,7 +40,10 @@ std::string UsageText() {
            "  --dump-state           print the game state as JSON on stdout when the run ends\n"
            "  --screenshot FILE      save a PNG of the frame given by --screenshot-at\n"
            "  --screenshot-at FRAME  frame number of the screenshot (default: the last frame)\n"
-           "  --start-screen NAME    open this screen instead of the first one (e.g. PlayDev)\n";
+           "  --start-screen NAME    open this screen instead of the first one (e.g. PlayDev)\n"
+           "  --time-service URL     scheme and host of the world-clock service of the daily reward\n"
+           "                         (https://, or http:// on 127.0.0.1 only); a headless run asks it\n"
+           "                         only when given\n";
 }
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -57,6 +62,11 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         {"--replay", [&](const std::string& v) { options.replayFile = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { options.screenshotFile = v; return !v.empty(); }},
         {"--start-screen", [&](const std::string& v) { options.startScreen = v; return !v.empty(); }},
+        {"--time-service",
+         [&](const std::string& v) {
+             options.timeService = v;
+             return platform::HttpClient::IsAllowedUrl(v);
+         }},
         {"--screenshot-at",
          [&](const std::string& v) { return ParseNumber(v, options.screenshotAt) && options.screenshotAt >= 0; }},
     };

@@ -24,6 +24,7 @@ struct Options {
     std::string screenshotFile;
     long screenshotAt = -1;
     std::string startScreen; ///< opened instead of the game's first screen; empty for the first one
+    std::string timeService; ///< scheme and host of the time service; empty: the settings document's
 };
 
 /// Fills options from argv; false with a one-line reason on any unknown or malformed option.

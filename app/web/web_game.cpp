@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/web/fetch_http_client.h"
 #include "platform/web/persisted_preference_store.h"
 #include "platform/web/web_device_services.h"
 #include "platform/web/web_page.h"
@@ -59,6 +60,9 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, std::st
     config.contentDir = kContentFolder;
     config.startScreen = startScreen;
     config.device = std::make_unique<platform::WebDeviceServices>(BINWHIRL_VERSION);
+    // The page's own server keeps the clock: the player's device cannot move it.
+    config.http = std::make_unique<platform::FetchHttpClient>();
+    config.timeServiceUrl = platform::FetchHttpClient::PageOrigin();
     game->session_ = GameSession::Create(std::move(config), error);
     if (!game->session_) return nullptr;
     if (!game->session_->CheckContent(error)) return nullptr;

@@ -5,7 +5,9 @@
 namespace platform {
 
 class ContentStore;
+class DeviceClock;
 class DeviceServices;
+class HttpClient;
 class PreferenceStore;
 
 /// The device facilities of the running session, for game code that needs them at the moment of use
@@ -16,6 +18,13 @@ struct PlatformServices {
     DeviceServices* device = nullptr;
     /// The player's language by name ("Spanish"): the device's, unless the player chose another.
     std::string languageName;
+    /// GET requests to the internet (the time service).
+    HttpClient* http = nullptr;
+    /// The device's date and time; game code never reads a clock of its own.
+    DeviceClock* clock = nullptr;
+    /// Scheme and host of the world-clock service, without the path: the settings document's, or
+    /// the command line's, or on the web the page's own origin.
+    std::string timeServiceUrl;
 
     /// The services of the current session; every member is set while a session runs.
     static PlatformServices& Current();

@@ -19,4 +19,10 @@ void binwhirl_glue_keep_awake(int awake);
 void binwhirl_glue_first_frame(void);
 /// Tells the page that the game cannot start, and why.
 void binwhirl_glue_report_failure(const char* message);
+/// Starts a fetch of `url`; calls done(outcome, status, body, context) once, later, with outcome 0
+/// answered, 1 network error, 2 timed out, 3 too large. `body` lives only during the call.
+void binwhirl_glue_http_get(const char* url, int timeoutMs, int maxBytes,
+                            void (*done)(int outcome, int status, const char* body, void* context), void* context);
+/// The page's origin ("https://host:port") into the buffer, cut to size.
+void binwhirl_glue_page_origin(char* buffer, int size);
 }

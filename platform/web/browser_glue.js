@@ -180,4 +180,75 @@ mergeInto(LibraryManager.library, {
     err('binwhirl: ' + text);
     if (Module['onGameFailed']) Module['onGameFailed'](text);
   },
+
+  // GET for platform/web/fetch_http_client.cpp. Outcome codes: 0 answered, 1 network error, 2 timed
+  // out, 3 too large. The body is read piece by piece and dropped once past maxBytes, so a huge
+  // answer never sits in memory.
+  binwhirl_glue_http_get__deps: ['$callUserCallback', 'malloc', 'free'],
+  binwhirl_glue_http_get: function(urlPointer, timeoutMs, maxBytes, done, context) {
+    var url = UTF8ToString(urlPointer);
+    var controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
+    var timedOut = false;
+    var finished = false;
+    var timer = setTimeout(function() {
+      timedOut = true;
+      if (controller) controller.abort();
+      finish(2, 0, '');
+    }, timeoutMs);
+    var finish = function(outcome, status, text) {
+      if (finished) return;
+      finished = true;
+      clearTimeout(timer);
+      var size = lengthBytesUTF8(text) + 1;
+      var pointer = _malloc(size);
+      stringToUTF8(text, pointer, size);
+      callUserCallback(function() { {{{ makeDynCall('viiii', 'done') }}}(outcome, status, pointer, context); });
+      _free(pointer);
+    };
+    var tooLarge = function() {
+      if (controller) controller.abort();
+      finish(3, 0, '');
+    };
+    fetch(url, {cache: 'no-store', redirect: 'error', signal: controller ? controller.signal : undefined})
+      .then(function(response) {
+        var announced = Number(response.headers.get('Content-Length'));
+        if (announced > maxBytes) return tooLarge();
+        if (!response.body || !response.body.getReader || typeof TextDecoder === 'undefined') {
+          return response.text().then(function(text) {
+            if (lengthBytesUTF8(text) > maxBytes) return tooLarge();
+            finish(0, response.status, text);
+          });
+        }
+        var reader = response.body.getReader();
+        var decoder = new TextDecoder('utf-8');
+        var text = '';
+        var bytes = 0;
+        var pump = function() {
+          return reader.read().then(function(piece) {
+            if (finished) return;
+            if (piece.done) {
+              text += decoder.decode();
+              finish(0, response.status, text);
+              return;
+            }
+            bytes += piece.value.byteLength;
+            if (bytes > maxBytes) {
+              reader.cancel().catch(function() {});
+              return tooLarge();
+            }
+            text += decoder.decode(piece.value, {stream: true});
+            return pump();
+          });
+        };
+        return pump();
+      })
+      .catch(function(error) {
+        finish(timedOut ? 2 : 1, 0, String(error && error.message || error));
+      });
+  },
+
+  // The origin that served the page ("https://host:port"), written into the buffer.
+  binwhirl_glue_page_origin: function(buffer, size) {
+    stringToUTF8(String(location.origin || ''), buffer, size);
+  },
 });

@@ -122,6 +122,8 @@ const BadInput kBadInputs[] = {
     {"UnknownOption", [](const fs::path&) { return std::string(" --headless --fly-to-the-moon"); }, "--fly-to-the-moon"},
     {"MissingOptionValue", [](const fs::path&) { return std::string(" --headless --frames"); }, "--frames"},
     {"BadScreenSize", [](const fs::path&) { return std::string(" --headless --screen 0x-5"); }, "--screen"},
+    {"PlainHttpTimeServiceElsewhere",
+     [](const fs::path&) { return std::string(" --headless --time-service http://clock.example.org"); }, "--time-service"},
     {"MalformedReplay",
      [](const fs::path& folder) {
          WriteAll(folder / "replay.json", "{\"events\": [{\"frame\": 3, \"type\": \"tap\"");

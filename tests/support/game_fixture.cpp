@@ -1,5 +1,7 @@
 #include "tests/support/game_fixture.h"
 
+#include "platform/http/http_client.h"
+#include "platform/services/device_clock.h"
 #include "platform/services/device_services.h"
 #include "platform/storage/content_store.h"
 #include "platform/storage/file_preference_store.h"
@@ -38,6 +40,11 @@ GameFixture::GameFixture(Setup setup) : backend_(setup.width, setup.height) {
     config.dataDir = dataDir_;
     config.contentDir = BINWHIRL_CONTENT_DIR;
     config.language = setup.language;
+    if (setup.http) config.http = setup.http();
+    config.timeServiceUrl = setup.timeServiceUrl;
+    auto clock = std::make_unique<platform::ManualDeviceClock>();
+    clock_ = clock.get();
+    config.clock = std::move(clock);
     std::string error;
     session_ = app::GameSession::Create(std::move(config), error);
     if (!session_) throw std::runtime_error(error);

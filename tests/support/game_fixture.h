@@ -11,8 +11,10 @@
 #include <string>
 
 namespace platform {
+class HttpClient;
+class ManualDeviceClock;
 class PreferenceStore;
-}
+} // namespace platform
 
 namespace testsupport {
 
@@ -43,6 +45,10 @@ public:
         std::function<void(platform::PreferenceStore&)> beforeBoot;
         /// Keep the preference folder of an earlier fixture (a restart of the game).
         std::filesystem::path dataDir;
+        /// The network of the run; none (every request fails) when empty.
+        std::function<std::unique_ptr<platform::HttpClient>()> http;
+        /// Scheme and host of the time service; empty keeps the settings document's.
+        std::string timeServiceUrl;
     };
 
     GameFixture();
@@ -52,6 +58,8 @@ public:
     engine::Runtime& runtime() { return session_->runtime(); }
     app::GameSession& session() { return *session_; }
     platform::PreferenceStore& prefs();
+    /// The device's clock: it stands still unless the test moves it.
+    platform::ManualDeviceClock& clock() { return *clock_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     int width() const { return backend_.width(); }
     int height() const { return backend_.height(); }
@@ -78,6 +86,7 @@ private:
     std::unique_ptr<TemporaryFolder> ownedData_;
     std::filesystem::path dataDir_;
     engine::NullRenderBackend backend_;
+    platform::ManualDeviceClock* clock_ = nullptr;
     std::unique_ptr<app::GameSession> session_;
 };
 

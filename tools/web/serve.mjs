@@ -35,6 +35,43 @@ function resolveInSite(site, urlPath) {
   return file;
 }
 
+// The world-clock service's path: the game's daily reward asks the server that served it, so the
+// player's device clock cannot move the day.
+export const TIME_PATH = '/api/json/est/now';
+
+const two = (n) => String(n).padStart(2, '0');
+
+/// The service's answer for `date`: US Eastern wall time to the minute with its offset, e.g.
+/// {"currentDateTime": "2026-12-22T18:02-05:00", "utcOffset": "-05:00:00", ...}. UTC ("Z") where
+/// this node has no time-zone data.
+export function easternClock(date = new Date()) {
+  let offsetMinutes = 0;
+  let zone = 'UTC';
+  try {
+    const parts = Object.fromEntries(new Intl.DateTimeFormat('en-US', {
+      timeZone: 'America/New_York', hourCycle: 'h23', year: 'numeric', month: '2-digit', day: '2-digit',
+      hour: '2-digit', minute: '2-digit', second: '2-digit',
+    }).formatToParts(date).map((part) => [part.type, part.value]));
+    const wallAsUtc = Date.UTC(Number(parts.year), Number(parts.month) - 1, Number(parts.day), Number(parts.hour),
+      Number(parts.minute), Number(parts.second));
+    offsetMinutes = Math.round((wallAsUtc - Math.floor(date.getTime() / 1000) * 1000) / 60000);
+    zone = offsetMinutes === -240 ? 'Eastern Daylight Time' : 'Eastern Standard Time';
+  } catch {
+    offsetMinutes = 0;
+  }
+  const wall = new Date(date.getTime() + offsetMinutes * 60000);
+  const sign = offsetMinutes < 0 ? '-' : '+';
+  const offset = `${sign}${two(Math.floor(Math.abs(offsetMinutes) / 60))}:${two(Math.abs(offsetMinutes) % 60)}`;
+  const text = `${wall.getUTCFullYear()}-${two(wall.getUTCMonth() + 1)}-${two(wall.getUTCDate())}` +
+    `T${two(wall.getUTCHours())}:${two(wall.getUTCMinutes())}${offsetMinutes === 0 && zone === 'UTC' ? 'Z' : offset}`;
+  return {
+    currentDateTime: text,
+    utcOffset: `${offset}:00`,
+    isDayLightSavingsTime: offsetMinutes === -240,
+    timeZoneName: zone,
+  };
+}
+
 /// Starts serving `site`; resolves to the running server once it listens. Port 0 picks a free one.
 export function serveSite(site, port) {
   const root = path.resolve(site);
@@ -44,6 +81,16 @@ export function serveSite(site, port) {
       return;
     }
     const urlPath = new URL(request.url, 'http://localhost').pathname;
+    if (urlPath === TIME_PATH) {
+      const body = JSON.stringify(easternClock());
+      response.writeHead(200, {
+        'Content-Type': 'application/json',
+        'Content-Length': Buffer.byteLength(body),
+        'Cache-Control': 'no-store',
+      });
+      response.end(request.method === 'HEAD' ? undefined : body);
+      return;
+    }
     let file = resolveInSite(root, urlPath);
     if (!file) {
       response.writeHead(400).end('bad path\n');

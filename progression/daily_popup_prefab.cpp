@@ -1,0 +1,92 @@
+#include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "flow/canvas_parts.h"
+#include "flow/flow_prefabs.h"
+#include "progression/daily_popup.h"
+#include "progression/reward_prefabs.h"
+#include "services/shine_spin.h"
+
+namespace {
+
+using namespace engine;
+using namespace canvas_parts;
+
+/// Over the menu and the gift screen: the day is announced whatever else is open.
+constexpr int kDailyPopupOrder = 45;
+constexpr Color kSunny = Color::FromHex(0xFFD23F);
+
+/// The turning rays behind a prize.
+void Rays(Runtime& rt, Transform& parent, Vector2 at, float size) {
+    auto& rays = PictureNode(rt, parent, "Rays", "Rewards/reward_rays", kCentre, at, {size, size});
+    rays.GetComponent<UIImage>()->color = Color{1.0f, 1.0f, 1.0f, 0.8f};
+    rays.AddComponent<ShineSpin>();
+}
+
+GameObject* BuildDailyPopup(Runtime& rt) {
+    auto& popup = rt.CreateObject(kDailyPopupPrefab);
+    popup.tag = "DailyPopup";
+    MakeCanvas(popup, kDailyPopupOrder);
+    Transform& root = popup.transform;
+
+    auto& dim = FullScreen(rt, root, "Overlay");
+    auto* shade = dim.AddComponent<UIImage>();
+    shade->SetSprite("Pause/overlay");
+    shade->color = Color{1.0f, 1.0f, 1.0f, 0.85f};
+    shade->raycastTarget = true;
+
+    auto& panel = PictureNode(rt, root, "Panel", "Rewards/daily_panel", kCentre, {0.0f, -20.0f}, {880.0f, 1040.0f});
+    panel.GetComponent<UIImage>()->raycastTarget = true;
+    auto& ribbon = PictureNode(rt, panel.transform, "TitleRibbon", "GameOver/title_ribbon", kTop, {0.0f, 40.0f},
+                               {800.0f, 210.0f});
+    UIText* title = ShadowedLabel(rt, ribbon.transform, "Title", {0.0f, 18.0f}, {640.0f, 120.0f}, 80.0f, kPaper);
+    PictureNode(rt, panel.transform, "Calendar", "Rewards/calendar", kTop, {-250.0f, -250.0f}, {150.0f, 150.0f});
+    UIText* day = Label(rt, panel.transform, "DayText", {70.0f, 255.0f}, {520.0f, 100.0f}, 58.0f, kInk);
+
+    auto* daily = popup.AddComponent<DailyPopup>();
+    ComponentHandle<DailyPopup> handle = daily;
+
+    // ---- Coins -------------------------------------------------------------------------------------
+    auto& money = Node(rt, panel.transform, "MoneyPopup", kCentre, {0.0f, 0.0f}, {880.0f, 1040.0f});
+    Rays(rt, money.transform, {0.0f, 40.0f}, 620.0f);
+    PictureNode(rt, money.transform, "Coins", "Rewards/daily_coins", kCentre, {0.0f, 50.0f}, {360.0f, 312.0f});
+    UIText* amount = ShadowedLabel(rt, money.transform, "MoneyText", {0.0f, -180.0f}, {520.0f, 150.0f}, 120.0f, kSunny);
+    auto* ok = Button(rt, money.transform, "OkButton", "Menu/button_green", kCentre, {0.0f, -370.0f}, {440.0f, 178.0f},
+                      [handle] {
+                          if (DailyPopup* p = handle.get()) p->backButtonPressed();
+                      });
+    ShadowedLabel(rt, ok->gameObject().transform, "Label", {0.0f, 8.0f}, {360.0f, 120.0f}, 72.0f, kPaper, {}, "ok");
+
+    // ---- A costume -------------------------------------------------------------------------------------
+    auto& costume = Node(rt, panel.transform, "CostumePopup", kCentre, {0.0f, 0.0f}, {880.0f, 1040.0f});
+    Rays(rt, costume.transform, {0.0f, 60.0f}, 620.0f);
+    auto& preview = PictureNode(rt, costume.transform, "DinoCostume", "CostumePreview/pajamas", kCentre, {0.0f, 70.0f},
+                                {380.0f, 380.0f});
+    UIText* name = ShadowedLabel(rt, costume.transform, "CostumeName", {0.0f, -180.0f}, {700.0f, 110.0f}, 76.0f, kSunny);
+    LocalizedLabel(rt, costume.transform, "NewCostume", "reward_subtitle", {0.0f, -260.0f}, {700.0f, 70.0f}, 44.0f, kInk);
+    auto* use = Button(rt, costume.transform, "UseButton", "Menu/button_green", kCentre, {0.0f, -380.0f},
+                       {440.0f, 178.0f}, [handle] {
+                           if (DailyPopup* p = handle.get()) p->UseButtonPressed();
+                       });
+    ShadowedLabel(rt, use->gameObject().transform, "Label", {0.0f, 8.0f}, {360.0f, 120.0f}, 72.0f, kPaper, {}, "use");
+    Button(rt, costume.transform, "CloseButton", "Menu/close_button", kTopRight, {-40.0f, -150.0f}, {120.0f, 120.0f},
+           [handle] {
+               if (DailyPopup* p = handle.get()) p->backButtonPressed();
+           });
+
+    daily->moneyText = amount;
+    daily->moneyPopup = &money;
+    daily->costumePopup = &costume;
+    daily->dinoCostume = preview.GetComponent<UIImage>();
+    daily->costumeDescription = name;
+    daily->confeti = kConfettiPrefab;
+    daily->title = title;
+    daily->dayText = day;
+    return &popup;
+}
+
+} // namespace
+
+void RegisterDailyPopupPrefab(Runtime& runtime) { runtime.RegisterTemplate(kDailyPopupPrefab, BuildDailyPopup); }
