@@ -12,6 +12,7 @@
 
 namespace platform {
 class PreferenceStore;
+class SdlTextMeasurer;
 }
 
 namespace testsupport {
@@ -50,6 +51,7 @@ public:
     ~GameFixture();
 
     engine::Runtime& runtime() { return session_->runtime(); }
+    platform::SdlTextMeasurer& textMeasurer() { return *textMeasurer_; }
     app::GameSession& session() { return *session_; }
     platform::PreferenceStore& prefs();
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -79,6 +81,8 @@ private:
     std::filesystem::path dataDir_;
     engine::NullRenderBackend backend_;
     std::unique_ptr<app::GameSession> session_;
+    /// Labels are laid out with the shipped fonts, as on a device, though nothing is drawn.
+    std::unique_ptr<platform::SdlTextMeasurer> textMeasurer_;
 };
 
 } // namespace testsupport
