@@ -72,7 +72,7 @@ void BuildOptionsPanel(Runtime& rt, GameObject& root, GameOverMenu& menu, Compon
     auto* retry = MenuButton(rt, panel.transform, "RetryButton", "GameOver/retry_button", {0.0f, -90.0f}, {640.0f, 190.0f},
                              handle, &GameOverMenu::OnRetryClick);
     // The buttons' icons are drawn into their pictures on the left; each label takes the rest.
-    auto* retryLabel = Label(rt, retry->gameObject().transform, "Label", {70.0f, 8.0f}, {440.0f, 120.0f}, 56.0f, kInk);
+    auto* retryLabel = Label(rt, retry->gameObject().transform, "Label", {66.0f, 8.0f}, {430.0f, 120.0f}, 56.0f, kInk);
     retryLabel->wrap = false;
 
     MenuButton(rt, panel.transform, "GameOverOutfitButton", "GameOver/outfit_button", {-120.0f, -290.0f}, {150.0f, 150.0f}, handle,
