@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_device_services.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
     }
     if (!backend) return Fail(error);
     runtime.SetRenderBackend(backend.get());
+    // Also headless without a screenshot: a state dump must show the layout that a window would.
+    platform::SdlTextMeasurer textMeasurer(session->assets());
+    runtime.SetTextMeasurer(&textMeasurer);
 
     std::unique_ptr<platform::SdlAudioDevice> audioDevice;
     if (!options.headless) {

@@ -40,7 +40,7 @@ void BuildContinuePanel(Runtime& rt, GameObject& root, GameOverMenu& menu, Compo
     number->wrap = false;
     auto* video = MenuButton(rt, panel.transform, "VideoButton", "GameOver/video_button", {0.0f, -140.0f}, {520.0f, 180.0f},
                              handle, &GameOverMenu::showRewardedVideo);
-    LocalizedLabel(rt, video->gameObject().transform, "Label", "continue_video", {40.0f, 6.0f}, {380.0f, 110.0f}, 56.0f, kPaper);
+    LocalizedLabel(rt, video->gameObject().transform, "Label", "continue_video", {68.0f, 6.0f}, {340.0f, 110.0f}, 56.0f, kPaper);
     auto* skip = MenuButton(rt, panel.transform, "NoThanksButton", "", {0.0f, -260.0f}, {420.0f, 70.0f}, handle,
                             &GameOverMenu::OnRetryClick);
     skip->gameObject().GetComponent<UIImage>()->color = Color::Clear();
@@ -58,20 +58,21 @@ void BuildOptionsPanel(Runtime& rt, GameObject& root, GameOverMenu& menu, Compon
     auto& line = Node(rt, panel.transform, "DifficultyLine", kCentre, {0.0f, 300.0f}, {800.0f, 110.0f});
     auto& icon = PictureNode(rt, line.transform, "DifficultyIcon", "GameOver/difficulty_icon", kCentre, {-330.0f, 0.0f},
                              {84.0f, 84.0f});
-    auto* difficulty = Label(rt, line.transform, "LevelLockedText", {40.0f, 0.0f}, {680.0f, 100.0f}, 50.0f, kInk);
+    auto* difficulty = Label(rt, line.transform, "LevelLockedText", {52.0f, 0.0f}, {656.0f, 100.0f}, 50.0f, kInk);
     difficulty->wrap = false;
 
     MenuButton(rt, panel.transform, "LeftArrow", "GameOver/arrow_left", {-345.0f, 130.0f}, {130.0f, 130.0f}, handle,
                &GameOverMenu::leftArrowPressed);
     auto* level = MenuButton(rt, panel.transform, "LevelButton", "GameOver/level_button_basic", {0.0f, 130.0f},
                              {480.0f, 170.0f}, handle, &GameOverMenu::OnLevelButtonClick);
-    Label(rt, level->gameObject().transform, "Label", {40.0f, 6.0f}, {360.0f, 110.0f}, 64.0f, kInk)->wrap = false;
+    Label(rt, level->gameObject().transform, "Label", {64.0f, 6.0f}, {310.0f, 110.0f}, 64.0f, kInk)->wrap = false;
     MenuButton(rt, panel.transform, "RightArrow", "GameOver/arrow_right", {345.0f, 130.0f}, {130.0f, 130.0f}, handle,
                &GameOverMenu::rightArrowPressed);
 
     auto* retry = MenuButton(rt, panel.transform, "RetryButton", "GameOver/retry_button", {0.0f, -90.0f}, {640.0f, 190.0f},
                              handle, &GameOverMenu::OnRetryClick);
-    auto* retryLabel = Label(rt, retry->gameObject().transform, "Label", {62.0f, 8.0f}, {470.0f, 120.0f}, 56.0f, kInk);
+    // The buttons' icons are drawn into their pictures on the left; each label takes the rest.
+    auto* retryLabel = Label(rt, retry->gameObject().transform, "Label", {66.0f, 8.0f}, {430.0f, 120.0f}, 56.0f, kInk);
     retryLabel->wrap = false;
 
     MenuButton(rt, panel.transform, "GameOverOutfitButton", "GameOver/outfit_button", {-120.0f, -290.0f}, {150.0f, 150.0f}, handle,

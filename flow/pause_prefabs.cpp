@@ -48,12 +48,12 @@ GameObject* BuildPauseScreen(Runtime& rt, bool withObjectives) {
                           {560.0f, 186.0f}, [handle] {
                               if (PauseScreen* p = handle.get()) p->OnPuasePressed();
                           });
-    LocalizedLabel(rt, resume->gameObject().transform, "Label", "resume", {40.0f, 8.0f}, {400.0f, 120.0f}, 68.0f, kPaper);
+    LocalizedLabel(rt, resume->gameObject().transform, "Label", "resume", {60.0f, 8.0f}, {350.0f, 120.0f}, 68.0f, kPaper);
     auto* menu = Button(rt, panel.transform, "MenuButton", "Pause/menu_button", kCentre, {0.0f, resumeY - 220.0f},
                         {560.0f, 186.0f}, [handle] {
                             if (PauseScreen* p = handle.get()) p->onBackToMainMenu();
                         });
-    LocalizedLabel(rt, menu->gameObject().transform, "Label", "main_menu", {40.0f, 8.0f}, {400.0f, 120.0f}, 68.0f, kPaper);
+    LocalizedLabel(rt, menu->gameObject().transform, "Label", "main_menu", {60.0f, 8.0f}, {350.0f, 120.0f}, 68.0f, kPaper);
 
     if (withObjectives) {
         auto& objectives = Node(rt, panel.transform, "Objectives", kCentre, {0.0f, 120.0f}, {720.0f, 420.0f});

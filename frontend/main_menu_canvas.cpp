@@ -94,7 +94,7 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
 
     // ---- The top row: coins, tutorial video, leaderboard, settings ----------------------------------
     auto& coins = PictureNode(rt, root, "CoinCounter", "Menu/coin_counter", kTopLeft, {207.0f, kTopRowY}, {334.0f, 120.0f});
-    auto* coinLabel = Label(rt, coins.transform, "CoinNumber", {36.0f, 2.0f}, {230.0f, 90.0f}, 56.0f, kPaper, "0");
+    auto* coinLabel = Label(rt, coins.transform, "CoinNumber", {50.0f, 2.0f}, {200.0f, 90.0f}, 56.0f, kPaper, "0");
     coinLabel->wrap = false;
     auto* settings = ScreenButton(rt, root, "SettingsButton", "Menu/settings_button", kTopRight, {-100.0f, kTopRowY},
                                   {150.0f, 150.0f}, &ScreenSetup::optionsButtonPressed);
@@ -110,7 +110,8 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
     // ---- Play, and the row under it -------------------------------------------------------------------
     auto* play = ScreenButton(rt, root, "PlayButton", "Menu/play_button", kBottom, {0.0f, kPlayRowY}, {560.0f, 240.0f},
                               &ScreenSetup::playButtonPressed);
-    ShadowedLabel(rt, play->gameObject().transform, "Label", {55.0f, 10.0f}, {360.0f, 150.0f}, 100.0f, kPaper, {}, "play");
+    // Beside the play icon drawn into the button, not over it.
+    ShadowedLabel(rt, play->gameObject().transform, "Label", {88.0f, 10.0f}, {320.0f, 150.0f}, 100.0f, kPaper, {}, "play");
     auto* unlimited = ScreenButton(rt, root, "UnlimitedModeButton", "Menu/unlimited_button", kBottom,
                                    {0.0f, kPlayRowY - 250.0f}, {500.0f, 210.0f}, &ScreenSetup::PlayButtonPressedObjecives);
     // The challenge levels that button opens are not part of this build yet.

@@ -79,7 +79,7 @@ GameObject* BuildHud(Runtime& rt) {
     auto& badge = rt.CreateObject("BestScore", &root);
     Element(badge, {0.5f, 1.0f}, {0.0f, -285.0f}, {340.0f, 120.0f});
     auto* badgeImage = Image(badge, "Hud/best_badge");
-    auto* badgeText = Label(rt, badge.transform, "BestScoreText", {30.0f, 0.0f}, {230.0f, 80.0f}, 50.0f, Color::White());
+    auto* badgeText = Label(rt, badge.transform, "BestScoreText", {58.0f, 0.0f}, {190.0f, 80.0f}, 50.0f, Color::White());
 
     auto& pause = rt.CreateObject("Pause", &root);
     Element(pause, {1.0f, 1.0f}, {-100.0f, -135.0f}, {140.0f, 140.0f});
@@ -89,7 +89,7 @@ GameObject* BuildHud(Runtime& rt) {
     auto& timerBadge = rt.CreateObject("TimerBadge", &root);
     Element(timerBadge, {0.0f, 1.0f}, {175.0f, -135.0f}, {280.0f, 110.0f});
     Image(timerBadge, "Hud/timer_badge");
-    Label(rt, timerBadge.transform, "TimerText", {38.0f, 0.0f}, {180.0f, 80.0f}, 50.0f, kInk)->text = "00:00";
+    Label(rt, timerBadge.transform, "TimerText", {44.0f, 0.0f}, {170.0f, 80.0f}, 50.0f, kInk)->text = "00:00";
     timerBadge.SetActive(false);
 
     // The congratulation splash over the upper play field.

@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/persisted_preference_store.h"
@@ -75,6 +76,8 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, std::st
     game->backend_ = platform::SdlRenderBackend::CreateForWindow(*game->window_, game->session_->assets(), error);
     if (!game->backend_) return nullptr;
     runtime.SetRenderBackend(game->backend_.get());
+    game->textMeasurer_ = std::make_unique<platform::SdlTextMeasurer>(game->session_->assets());
+    runtime.SetTextMeasurer(game->textMeasurer_.get());
 
     auto& audio = runtime.System<engine::AudioSystem>();
     std::string audioError;

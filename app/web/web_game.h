@@ -10,6 +10,7 @@ class PersistedPreferenceStore;
 class SdlAudioDevice;
 class SdlContext;
 class SdlRenderBackend;
+class SdlTextMeasurer;
 class SdlWindow;
 } // namespace platform
 
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<platform::PersistedPreferenceStore> preferences_;
     std::unique_ptr<platform::SdlRenderBackend> backend_;
+    std::unique_ptr<platform::SdlTextMeasurer> textMeasurer_;
     std::unique_ptr<platform::SdlAudioDevice> audio_;
     TouchJournal touches_;
     double lastFrameSeconds_ = 0.0;

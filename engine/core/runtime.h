@@ -22,6 +22,7 @@ namespace engine {
 
 class Component;
 class RenderBackend;
+class TextMeasurer;
 
 /// The 2D runtime: owns the objects of the screen, runs the frame, and holds the clocks, input,
 /// randomness, resources and subsystems. One frame, in order: input; fixed physics steps with their
@@ -92,6 +93,9 @@ public:
 
     void SetRenderBackend(RenderBackend* backend) { backend_ = backend; }
     RenderBackend* renderBackend() const { return backend_; }
+    /// Measures labels for their layout; without one, texts are handed to the backend unfitted.
+    void SetTextMeasurer(TextMeasurer* measurer) { textMeasurer_ = measurer; }
+    TextMeasurer* textMeasurer() const { return textMeasurer_; }
     /// Pixels of the screen; follows the backend.
     int screenWidth() const;
     int screenHeight() const;
@@ -138,6 +142,7 @@ private:
     Resources resources_;
     RoutineScheduler routines_;
     RenderBackend* backend_ = nullptr;
+    TextMeasurer* textMeasurer_ = nullptr;
     Color clearColor_ = Color::FromHex(0x7EC8F0);
     DrawList drawList_;
     std::vector<std::string> sortingLayers_{"Background", "Default", "Foreground"};

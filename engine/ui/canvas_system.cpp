@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/text_measurer.h"
 #include "engine/ui/ui_text.h"
 
 #include <algorithm>
@@ -228,7 +229,7 @@ void CanvasSystem::OnDraw(DrawList& list) {
     Walk([&](const Visit& v) { DrawElement(v, list); });
 }
 
-void CanvasSystem::DrawElement(const Visit& v, DrawList& list) const {
+void CanvasSystem::DrawElement(const Visit& v, DrawList& list) {
     if (!v.node || v.state.alpha <= 0.0f) return;
     const Node& n = *v.node;
     const int layer = v.canvas->drawLayer();
@@ -260,21 +261,31 @@ void CanvasSystem::DrawElement(const Visit& v, DrawList& list) const {
             }
         }
     }
-    if (const UIText* text = n.text; text && text->enabled && !text->text.empty()) {
+    if (UIText* text = n.text; text && text->enabled && !text->text.empty()) {
         Color color = text->color * v.tint;
         color.a *= v.state.alpha;
         const auto box = ToScreen(v.placement.localToScreen, v.placement.rect, screenHeight);
         if (color.a > 0.0f && box) {
             TextDraw draw;
-            draw.text = text->text;
             draw.font = text->font;
-            draw.pixelSize = text->fontSize * box->verticalScale;
             draw.color = color;
             draw.rect = box->rect;
             draw.horizontal = text->horizontal;
             draw.vertical = text->vertical;
-            draw.wrap = text->wrap;
             draw.rotation = box->rotation;
+            if (TextMeasurer* measurer = runtime_.textMeasurer()) {
+                // Laid out here rather than in the backend, so that every platform breaks and sizes
+                // a label alike and the layout can be checked without drawing a pixel.
+                const FittedText& fitted =
+                    text->Fit(*measurer, {box->rect.width, box->rect.height}, box->verticalScale);
+                draw.text = fitted.JoinedLines();
+                draw.pixelSize = static_cast<float>(fitted.pixelSize);
+                draw.wrap = false;
+            } else {
+                draw.text = text->text;
+                draw.pixelSize = text->fontSize * box->verticalScale;
+                draw.wrap = text->wrap;
+            }
             list.Add(layer, 0, std::move(draw));
         }
     }

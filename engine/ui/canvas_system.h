@@ -80,7 +80,8 @@ private:
     /// The button that a touch landing on this object works: the nearest enabled one up to its canvas.
     UIButton* ButtonFor(GameObject& hit);
     void TrackPresses(Input& input, std::vector<UIButton*>& clicked);
-    void DrawElement(const Visit& v, DrawList& list) const;
+    /// Not const: a label keeps its layout between frames.
+    void DrawElement(const Visit& v, DrawList& list);
 
     Runtime& runtime_;
     std::unordered_map<const GameObject*, Node> nodes_;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/sdl/lru_cache.h"
+#include "platform/sdl/sdl_font_set.h"
 #include "platform/sdl/sdl_handles.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 class AssetReader;
@@ -42,22 +41,8 @@ public:
     std::size_t textureCount() const { return textures_.size(); }
 
 private:
-    struct FontFile {
-        bool failed = false;
-        std::shared_ptr<const std::string> bytes;
-    };
-    struct OpenFont {
-        // Declared before the font: SDL_ttf reads the bytes for as long as the font is open.
-        std::shared_ptr<const std::string> bytes;
-        SdlFontPtr font;
-    };
-
-    _TTF_Font* Font(const std::string& file, int pixelSize);
-
     SDL_Renderer* renderer_;
-    const engine::AssetReader& assets_;
-    std::unordered_map<std::string, FontFile> fontFiles_;
-    LruCache<std::string, OpenFont> fonts_;
+    SdlFontSet fonts_;
     LruCache<std::string, Rendered> textures_;
     std::string key_;
 };

@@ -32,6 +32,7 @@ MainScreenGame::MainScreenGame(Options options) {
     setup.height = options.height;
     setup.seed = options.seed;
     setup.beforeBoot = options.beforeBoot;
+    setup.language = options.language;
     game_ = std::make_unique<testsupport::GameFixture>(setup);
     const bool opened = game_->RunUntil(
         [this] { return rt().currentScreen() == kMainScreen && rt().Find("Background") && rt().time().frameCount > 2; },

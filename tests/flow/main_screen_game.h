@@ -46,6 +46,7 @@ public:
         int height = 1920;
         std::uint64_t seed = 5;
         std::function<void(platform::PreferenceStore&)> beforeBoot = {};
+        std::string language = "English";
     };
 
     explicit MainScreenGame(Options options);

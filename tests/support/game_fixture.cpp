@@ -1,6 +1,7 @@
 #include "tests/support/game_fixture.h"
 
 #include "platform/http/http_client.h"
+#include "platform/sdl/sdl_text_measurer.h"
 #include "platform/services/device_clock.h"
 #include "platform/services/device_services.h"
 #include "platform/storage/content_store.h"
@@ -49,6 +50,8 @@ GameFixture::GameFixture(Setup setup) : backend_(setup.width, setup.height) {
     session_ = app::GameSession::Create(std::move(config), error);
     if (!session_) throw std::runtime_error(error);
     session_->runtime().SetRenderBackend(&backend_);
+    textMeasurer_ = std::make_unique<platform::SdlTextMeasurer>(session_->assets());
+    session_->runtime().SetTextMeasurer(textMeasurer_.get());
     if (setup.beforeBoot) setup.beforeBoot(session_->preferences());
     session_->Boot();
 }

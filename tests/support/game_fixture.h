@@ -14,6 +14,7 @@ namespace platform {
 class HttpClient;
 class ManualDeviceClock;
 class PreferenceStore;
+class SdlTextMeasurer;
 } // namespace platform
 
 namespace testsupport {
@@ -56,6 +57,7 @@ public:
     ~GameFixture();
 
     engine::Runtime& runtime() { return session_->runtime(); }
+    platform::SdlTextMeasurer& textMeasurer() { return *textMeasurer_; }
     app::GameSession& session() { return *session_; }
     platform::PreferenceStore& prefs();
     /// The device's clock: it stands still unless the test moves it.
@@ -88,6 +90,8 @@ private:
     engine::NullRenderBackend backend_;
     platform::ManualDeviceClock* clock_ = nullptr;
     std::unique_ptr<app::GameSession> session_;
+    /// Labels are laid out with the shipped fonts, as on a device, though nothing is drawn.
+    std::unique_ptr<platform::SdlTextMeasurer> textMeasurer_;
 };
 
 } // namespace testsupport
