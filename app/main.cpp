@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
                 continue;
             }
         }
-        replay.Apply(frame, runtime.input(), runtime.screenHeight());
+        replay.Apply(frame, runtime.input(), runtime.surfaceHeight());
         session->Step(dt);
         if (!options.screenshotFile.empty() && frame == screenshotAt) {
             if (!backend->SaveScreenshot(options.screenshotFile, error)) return Fail(options.screenshotFile + ": " + error);

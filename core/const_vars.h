@@ -60,6 +60,10 @@ struct ConstVars {
     /// Width over height below which the columns and slots move in and top bars shrink.
     static constexpr float kNarrowScreenAspect = 0.5f;
     static constexpr float kNarrowScreenScale = 0.85f;
+    /// Width over height of the widest screen the play field and the overlays are laid out for
+    /// (9:16). A wider screen plays in an upright area of this shape in its middle, with the
+    /// scenery carried on to both sides; every placement below reads that area as the screen.
+    static constexpr float kWidestScreenAspect = 9.0f / 16.0f;
     /// Height of the bins.
     static constexpr float yPos = -4.7f;
     /// x of the left and right garbage columns, which are also the front bin slots, and of the two

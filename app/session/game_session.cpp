@@ -75,6 +75,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     session->assets_ = std::make_unique<ContentAssetReader>(*session->content_);
     rt.resources().SetReader(session->assets_.get());
     rt.random().Seed(config.seed);
+    rt.SetWidestAspect(ConstVars::kWidestScreenAspect);
 
     const auto dataDir = config.dataDir.empty() ? platform::FilePreferenceStore::DefaultFolder() : config.dataDir;
     session->preferences_ = std::make_unique<platform::FilePreferenceStore>(dataDir);

@@ -107,7 +107,7 @@ bool Replay::Parse(const std::string& text, const std::string& fileName, Replay&
     return true;
 }
 
-void Replay::Apply(long frame, engine::Input& input, int screenHeight) const {
+void Replay::Apply(long frame, engine::Input& input, int surfaceHeight) const {
     auto it = events_.find(frame);
     if (it == events_.end()) return;
     for (const Event& e : it->second) {
@@ -115,7 +115,7 @@ void Replay::Apply(long frame, engine::Input& input, int screenHeight) const {
             input.QueueBack();
             continue;
         }
-        input.QueueTouch(e.touchKind, e.finger, {e.position.x, static_cast<float>(screenHeight) - e.position.y});
+        input.QueueTouch(e.touchKind, e.finger, {e.position.x, static_cast<float>(surfaceHeight) - e.position.y});
     }
 }
 

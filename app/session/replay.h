@@ -24,7 +24,9 @@ public:
     static bool Parse(const std::string& text, const std::string& fileName, Replay& replay, std::string& error);
 
     /// Queues the events of this frame into the input, turning positions to the runtime's origin.
-    void Apply(long frame, engine::Input& input, int screenHeight) const;
+    /// Positions are pixels of the whole drawn picture, as in a screenshot, so surfaceHeight is the
+    /// drawing surface's, not the game screen's.
+    void Apply(long frame, engine::Input& input, int surfaceHeight) const;
     long lastFrame() const { return events_.empty() ? -1 : events_.rbegin()->first; }
     std::size_t eventCount() const;
 

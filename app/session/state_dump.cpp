@@ -21,24 +21,26 @@ using nlohmann::json;
 
 namespace {
 
-/// Screen rectangle of what the player sees of the object, origin top-left; the object's point when
-/// it draws nothing.
+/// Rectangle of the game's screen (origin bottom-left) as it lies on the drawn picture, origin
+/// top-left: on a wide surface the screen sits in the middle, and a bot taps where it sees things.
+engine::Rect OnSurface(const engine::Runtime& rt, engine::Rect screen) {
+    const engine::Rect area = rt.playArea();
+    return {area.x + screen.x, area.y + area.height - (screen.y + screen.height), screen.width, screen.height};
+}
+
+/// Rectangle of what the player sees of the object on the drawn picture, origin top-left; the
+/// object's point when it draws nothing.
 std::optional<engine::Rect> ScreenRectOf(engine::Runtime& rt, const engine::GameObject& object) {
-    const float screenHeight = static_cast<float>(rt.screenHeight());
-    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
-        const engine::Rect r = rect->ScreenRect();
-        return engine::Rect{r.x, screenHeight - (r.y + r.height), r.width, r.height};
-    }
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) return OnSurface(rt, rect->ScreenRect());
     engine::Camera* camera = engine::Camera::main(rt);
     if (!camera) return std::nullopt;
     const engine::Vector3 centre = camera->WorldToScreenPoint(object.transform.position());
     if (auto* sprite = object.GetComponent<engine::SpriteRenderer>(); sprite && sprite->sprite.valid()) {
         const engine::Vector2 size = sprite->WorldSize() * camera->PixelsPerUnit();
         const engine::Vector2 pivot = sprite->sprite.pivot;
-        return engine::Rect{centre.x - size.x * pivot.x, screenHeight - centre.y - size.y * (1.0f - pivot.y), size.x,
-                            size.y};
+        return OnSurface(rt, {centre.x - size.x * pivot.x, centre.y - size.y * pivot.y, size.x, size.y});
     }
-    return engine::Rect{centre.x, screenHeight - centre.y, 0.0f, 0.0f};
+    return OnSurface(rt, {centre.x, centre.y, 0.0f, 0.0f});
 }
 
 double Rounded(float value) { return std::round(static_cast<double>(value) * 10.0) / 10.0; }

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/screen_fit.h"
 
 #include <algorithm>
 
@@ -166,8 +167,13 @@ int Runtime::SortingLayerIndex(const std::string& name) const {
     return SortingLayerIndex("Default") >= 0 && name != "Default" ? SortingLayerIndex("Default") : 0;
 }
 
-int Runtime::screenWidth() const { return backend_ ? backend_->width() : 1080; }
-int Runtime::screenHeight() const { return backend_ ? backend_->height() : 1920; }
+int Runtime::surfaceWidth() const { return backend_ ? backend_->width() : 1080; }
+int Runtime::surfaceHeight() const { return backend_ ? backend_->height() : 1920; }
+
+Rect Runtime::playArea() const { return ScreenFit::PlayArea(surfaceWidth(), surfaceHeight(), widestAspect_); }
+
+int Runtime::screenWidth() const { return static_cast<int>(playArea().width); }
+int Runtime::screenHeight() const { return static_cast<int>(playArea().height); }
 
 void Runtime::RunStartsAndUpdates() {
     // Components added during the loop start next frame, as their Awake may still be pending.
@@ -205,6 +211,9 @@ void Runtime::Frame(float realSeconds) {
     for (auto& callback : posted) callback();
     WakePending();
 
+    // Touches arrive in surface pixels (origin bottom-left); the game reads them on its own screen.
+    const Rect area = playArea();
+    input_.SetScreenOrigin({area.x, static_cast<float>(surfaceHeight()) - (area.y + area.height)});
     input_.BeginFrame();
     for (std::size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->OnInput(input_);
     WakePending();
@@ -228,6 +237,7 @@ void Runtime::Frame(float realSeconds) {
     WakePending();
 
     drawList_.Clear();
+    drawList_.SetViewport(area);
     for (std::size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->OnDraw(drawList_);
     drawList_.Sort();
     if (backend_) backend_->Present(drawList_, clearColor_);

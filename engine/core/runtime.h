@@ -96,13 +96,24 @@ public:
     /// Measures labels for their layout; without one, texts are handed to the backend unfitted.
     void SetTextMeasurer(TextMeasurer* measurer) { textMeasurer_ = measurer; }
     TextMeasurer* textMeasurer() const { return textMeasurer_; }
-    /// Pixels of the screen; follows the backend.
+    /// Pixels of the game's screen: the backend's surface, or the upright play area in its middle
+    /// when the surface is wider than the widest aspect (see ScreenFit). Follows the backend.
     int screenWidth() const;
     int screenHeight() const;
+    /// Pixels of the whole drawing surface.
+    int surfaceWidth() const;
+    int surfaceHeight() const;
+    /// The game's screen on the surface, in surface pixels with the origin at the top-left.
+    Rect playArea() const;
+    /// Width over height of the widest screen the game is laid out for; wider surfaces play in an
+    /// area of this shape with the backdrop on both sides. 0 (the default) fills any surface.
+    void SetWidestAspect(float widthOverHeight) { widestAspect_ = widthOverHeight; }
     void SetClearColor(Color c) { clearColor_ = c; }
     const DrawList& lastDrawList() const { return drawList_; }
 
-    /// Names of the world sorting layers, back to front.
+    /// Names of the world sorting layers, back to front. Pictures on the first one that span the
+    /// screen's whole width are the backdrop: on a surface wider than the screen they carry on to
+    /// its edges (see SpriteSystem).
     void SetSortingLayers(std::vector<std::string> names) { sortingLayers_ = std::move(names); }
     int SortingLayerIndex(const std::string& name) const;
 
@@ -144,6 +155,7 @@ private:
     RenderBackend* backend_ = nullptr;
     TextMeasurer* textMeasurer_ = nullptr;
     Color clearColor_ = Color::FromHex(0x7EC8F0);
+    float widestAspect_ = 0.0f;
     DrawList drawList_;
     std::vector<std::string> sortingLayers_{"Background", "Default", "Foreground"};
 

@@ -29,7 +29,8 @@ void Input::BeginFrame() {
 
     std::vector<int> beganNow;
     while (!queue_.empty()) {
-        const RawTouch raw = queue_.front();
+        RawTouch raw = queue_.front();
+        raw.position -= origin_;
         const bool beganThisFrame = std::find(beganNow.begin(), beganNow.end(), raw.fingerId) != beganNow.end();
         if ((raw.kind == RawKind::Up || raw.kind == RawKind::Cancel || raw.kind == RawKind::Down) && beganThisFrame) {
             break; // the rest waits for the next frame so that this frame shows the touch begin

@@ -24,6 +24,10 @@ public:
     void QueueBack() { backQueued_ = true; }
     void SetAcceleration(Vector3 tilt) { acceleration_ = tilt; }
 
+    /// Where the game's screen starts on the surface the platform reports in; queued positions are
+    /// moved by it as they become touches, so that game code reads its own screen's pixels.
+    void SetScreenOrigin(Vector2 origin) { origin_ = origin; }
+
     /// Turns the queue into this frame's touches. A finger that goes down and up before a frame is
     /// seen as began in one frame and ended in the next, so that no tap is lost.
     void BeginFrame();
@@ -47,6 +51,7 @@ private:
     std::deque<RawTouch> queue_;
     std::vector<Touch> touches_;
     std::vector<int> claimed_;
+    Vector2 origin_;
     bool backQueued_ = false;
     bool backPressed_ = false;
     Vector3 acceleration_;

@@ -43,7 +43,8 @@ struct RectDraw {
 
 using DrawItem = std::variant<SpriteDraw, TextDraw, RectDraw>;
 
-/// What a frame draws, sorted back to front before it goes to the backend.
+/// What a frame draws, sorted back to front before it goes to the backend. Rectangles are in the
+/// pixels of the game's screen; the viewport places that screen on the drawing surface.
 class DrawList {
 public:
     struct Entry {
@@ -51,11 +52,17 @@ public:
         int order;          ///< order in the layer
         std::uint64_t sequence; ///< stable tie-break: submission order
         DrawItem item;
+        /// Scenery that may reach past the game's screen on to the rest of the surface; everything
+        /// else is cut at the screen's edge, so what waits off screen stays unseen on a wide one.
+        bool backdrop = false;
     };
 
     static constexpr int kCanvasLayerBase = 1000;
 
-    void Add(int layer, int order, DrawItem item) { entries_.push_back({layer, order, next_++, std::move(item)}); }
+    void Add(int layer, int order, DrawItem item) { entries_.push_back({layer, order, next_++, std::move(item), false}); }
+    void AddBackdrop(int layer, int order, DrawItem item) {
+        entries_.push_back({layer, order, next_++, std::move(item), true});
+    }
     void Clear() {
         entries_.clear();
         next_ = 0;
@@ -63,9 +70,15 @@ public:
     void Sort();
     const std::vector<Entry>& entries() const { return entries_; }
 
+    /// The game's screen on the drawing surface, in surface pixels with the origin at the top-left.
+    /// Empty (the default) means the screen is the whole surface.
+    void SetViewport(Rect viewport) { viewport_ = viewport; }
+    const Rect& viewport() const { return viewport_; }
+
 private:
     std::vector<Entry> entries_;
     std::uint64_t next_ = 0;
+    Rect viewport_;
 };
 
 } // namespace engine

@@ -24,6 +24,10 @@ void SpriteSystem::OnDraw(DrawList& list) {
     if (!camera) return;
     runtime_.SetClearColor(camera->backgroundColor);
     const float screenHeight = static_cast<float>(runtime_.screenHeight());
+    const float screenWidth = static_cast<float>(runtime_.screenWidth());
+    const Rect area = runtime_.playArea();
+    const float sideLeft = area.x;
+    const float sideRight = static_cast<float>(runtime_.surfaceWidth()) - (area.x + area.width);
     const float ppu = camera->PixelsPerUnit();
     for (SpriteRenderer* r : renderers_) {
         if (!r->enabled || !r->sprite.valid() || r->color.a <= 0.0f || !r->gameObject().activeInHierarchy()) continue;
@@ -41,8 +45,51 @@ void SpriteSystem::OnDraw(DrawList& list) {
         const Vector2 scale = t.lossyScale();
         draw.flipX = r->flipX != (scale.x < 0.0f);
         draw.flipY = r->flipY != (scale.y < 0.0f);
-        list.Add(runtime_.SortingLayerIndex(r->sortingLayerName), r->sortingOrder, std::move(draw));
+        const int layer = runtime_.SortingLayerIndex(r->sortingLayerName);
+        if (layer == 0 && SpansTheScreen(draw, screenWidth)) {
+            AddBackdrop(list, layer, r->sortingOrder, std::move(draw), -sideLeft, screenWidth + sideRight);
+        } else {
+            list.Add(layer, r->sortingOrder, std::move(draw));
+        }
     }
+}
+
+bool SpriteSystem::SpansTheScreen(const SpriteDraw& draw, float screenWidth) {
+    // Half a pixel of slack: a picture scaled to the view's width lands on its edges within rounding.
+    return draw.rotation == 0.0f && draw.rect.x <= 0.5f && draw.rect.x + draw.rect.width >= screenWidth - 0.5f;
+}
+
+void SpriteSystem::AddBackdrop(DrawList& list, int layer, int order, SpriteDraw draw, float surfaceLeft,
+                               float surfaceRight) {
+    if (surfaceLeft >= 0.0f && surfaceRight <= draw.rect.x + draw.rect.width) {
+        list.AddBackdrop(layer, order, std::move(draw));
+        return;
+    }
+    // Whole-pixel edges: fractional ones leave a hairline of the clear colour at every seam.
+    const float left = std::round(draw.rect.x);
+    const float right = std::round(draw.rect.x + draw.rect.width);
+    const float width = right - left;
+    draw.rect.x = left;
+    draw.rect.width = width;
+    // Copies turned over at every seam meet their neighbour edge to edge, so the scenery carries on
+    // instead of jumping back to its other side.
+    float coveredLeft = draw.rect.x;
+    for (bool flip = !draw.flipX; coveredLeft > surfaceLeft; flip = !flip) {
+        SpriteDraw copy = draw;
+        coveredLeft -= width;
+        copy.rect.x = coveredLeft;
+        copy.flipX = flip;
+        list.AddBackdrop(layer, order, std::move(copy));
+    }
+    float coveredRight = right;
+    for (bool flip = !draw.flipX; coveredRight < surfaceRight; flip = !flip) {
+        SpriteDraw copy = draw;
+        copy.rect.x = coveredRight;
+        copy.flipX = flip;
+        coveredRight += width;
+        list.AddBackdrop(layer, order, std::move(copy));
+    }
+    list.AddBackdrop(layer, order, std::move(draw));
 }
 
 void SpriteSystem::OnComponentRemoved(Component* component) {

@@ -57,9 +57,9 @@ struct SdlRenderBackend::Impl {
     }
 
     void Draw(const engine::DrawList& list, engine::Color clear);
-    void DrawSprite(const engine::SpriteDraw& sprite);
-    void DrawText(const engine::TextDraw& text);
-    void DrawRect(const engine::RectDraw& rect);
+    void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset);
+    void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
+    void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
     SdlSurfacePtr ReadBack(std::string& error);
 
     // Declared in this order so that textures go before the renderer, and the renderer before
@@ -81,19 +81,34 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(renderer.get());
+    // The game's screen may be an upright area in the middle of a wider surface: everything moves
+    // into it and is cut at its edges, except the backdrop, which fills the surface around it.
+    const engine::Rect& viewport = list.viewport();
+    const bool inset = viewport.width > 0.0f && viewport.height > 0.0f &&
+                       (viewport.width < static_cast<float>(width) || viewport.height < static_cast<float>(height));
+    const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+    const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+                              static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    bool clipped = false;
     for (const auto& entry : list.entries()) {
+        const bool clip = inset && !entry.backdrop;
+        if (clip != clipped) {
+            SDL_RenderSetClipRect(renderer.get(), clip ? &screenClip : nullptr);
+            clipped = clip;
+        }
         if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
-            DrawSprite(*sprite);
+            DrawSprite(*sprite, offset);
         } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
-            DrawText(*text);
+            DrawText(*text, offset);
         } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
-            DrawRect(*rect);
+            DrawRect(*rect, offset);
         }
     }
+    if (clipped) SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite) {
-    const engine::Rect& r = sprite.rect;
+void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset) {
+    const engine::Rect r{sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
     if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return;
     // Off-screen pieces would still cost a raster at their size.
     if (!MayBeVisible(r, sprite.pivot, sprite.rotation, width, height)) return;
@@ -113,11 +128,11 @@ void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderBackend::Impl::DrawText(const engine::TextDraw& text) {
+void SdlRenderBackend::Impl::DrawText(const engine::TextDraw& text, engine::Vector2 offset) {
     if (text.color.a <= 0.0f) return;
     const SdlTextCache::Rendered* rendered = texts.Get(text);
     if (!rendered) return;
-    const engine::Rect& r = text.rect;
+    const engine::Rect r{text.rect.x + offset.x, text.rect.y + offset.y, text.rect.width, text.rect.height};
     const float w = static_cast<float>(rendered->width);
     const float h = static_cast<float>(rendered->height);
     float x = r.x;
@@ -142,12 +157,12 @@ void SdlRenderBackend::Impl::DrawText(const engine::TextDraw& text) {
                       SDL_FLIP_NONE);
 }
 
-void SdlRenderBackend::Impl::DrawRect(const engine::RectDraw& rect) {
+void SdlRenderBackend::Impl::DrawRect(const engine::RectDraw& rect, engine::Vector2 offset) {
     if (rect.color.a <= 0.0f || rect.rect.width <= 0.0f || rect.rect.height <= 0.0f) return;
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer.get(), ToByte(rect.color.r), ToByte(rect.color.g), ToByte(rect.color.b),
                            ToByte(rect.color.a));
-    const SDL_FRect dst{rect.rect.x, rect.rect.y, rect.rect.width, rect.rect.height};
+    const SDL_FRect dst{rect.rect.x + offset.x, rect.rect.y + offset.y, rect.rect.width, rect.rect.height};
     SDL_RenderFillRectF(renderer.get(), &dst);
 }
 

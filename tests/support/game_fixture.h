@@ -34,7 +34,9 @@ private:
 
 /// Boots the whole game headless with the real content, a fresh preference folder, a seed and a
 /// screen size, and plays it the way a player would: frames of 1/60 s, touches, taps, swipes and
-/// the back key. Positions are screen pixels with the origin at the bottom-left, as the game sees them.
+/// the back key. Positions are pixels of the drawing surface with the origin at the bottom-left, as a
+/// finger on the glass gives them; they are the game's screen pixels too, unless the surface is wider
+/// than the widest screen shape and the game plays in an area in its middle (Runtime::playArea).
 class GameFixture {
 public:
     struct Setup {
