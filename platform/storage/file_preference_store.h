@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/storage/preference_data.h"
+#include "platform/storage/preference_file_access.h"
 #include "platform/storage/preference_store.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ class FilePreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* kFileName = "preferences.json";
 
-    explicit FilePreferenceStore(std::filesystem::path folder);
+    explicit FilePreferenceStore(std::filesystem::path folder, PreferenceFileAccess& files = PreferenceFileAccess::Disk());
     FilePreferenceStore(const FilePreferenceStore&) = delete;
     FilePreferenceStore& operator=(const FilePreferenceStore&) = delete;
 
@@ -49,6 +50,7 @@ private:
     void Save(bool changed);
 
     std::filesystem::path folder_;
+    PreferenceFileAccess& files_;
     PreferenceData data_;
     bool fileUpToDate_ = true;     // the file holds data_ (or data_ is defaults and there is no file)
     bool writeFailureLogged_ = false;
