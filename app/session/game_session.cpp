@@ -8,6 +8,7 @@
 #include "platform/services/platform_services.h"
 #include "platform/storage/content_store.h"
 #include "platform/storage/file_preference_store.h"
+#include "progression/preference_merge.h"
 #include "services/device_language.h"
 
 #include <nlohmann/json.hpp>
@@ -52,7 +53,9 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     rt.random().Seed(config.seed);
 
     const auto dataDir = config.dataDir.empty() ? platform::FilePreferenceStore::DefaultFolder() : config.dataDir;
-    session->preferences_ = std::make_unique<platform::FilePreferenceStore>(dataDir);
+    platform::FilePreferenceStore::Options storage;
+    storage.merge = &PreferenceMerge::Combine;
+    session->preferences_ = std::make_unique<platform::FilePreferenceStore>(dataDir, std::move(storage));
     session->device_ = config.device ? std::move(config.device) : std::make_unique<platform::NullDeviceServices>();
     session->language_ =
         config.language.empty() ? DeviceLanguage::NameFromCode(session->device_->DeviceLanguageCode()) : config.language;
@@ -72,6 +75,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
 GameSession::~GameSession() {
     // Components may still write preferences while the screen is torn down.
     runtime_.DestroyAll();
+    preferences_->Flush();
     ConstVars::AttachScreen({});
     platform::PlatformServices::Current() = {};
 }
@@ -94,6 +98,13 @@ bool GameSession::CheckContent(std::string& error) const {
         }
     }
     return true;
+}
+
+void GameSession::SetApplicationPaused(bool paused) {
+    // Components hear of the pause first and may store something as they do (the game pauses its
+    // play); the flush comes after them so that it carries that too.
+    runtime_.SetApplicationPaused(paused);
+    if (paused) preferences_->Flush();
 }
 
 bool GameSession::Boot() {

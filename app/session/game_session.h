@@ -55,6 +55,9 @@ public:
     /// start screen asked for); false when there is no such screen.
     bool Boot();
     void Step(float realSeconds) { runtime_.Frame(realSeconds); }
+    /// The program went to the background (true) or came back. Going there, the stored preferences
+    /// are put on disk before this returns: a program in the background may be ended unasked.
+    void SetApplicationPaused(bool paused);
 
     /// The content folder the program uses when none is given.
     static std::filesystem::path DefaultContentDir();
