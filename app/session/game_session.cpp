@@ -75,7 +75,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
 GameSession::~GameSession() {
     // Components may still write preferences while the screen is torn down.
     runtime_.DestroyAll();
-    preferences_->Flush();
+    if (preferences_) preferences_->Flush();  // null when Create gave up early
     ConstVars::AttachScreen({});
     platform::PlatformServices::Current() = {};
 }
