@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
             if (pumped.quit) break;
             if (pumped.resized) static_cast<platform::SdlRenderBackend&>(*backend).Resize();
             if (pumped.pauseChanged) {
-                runtime.SetApplicationPaused(pumped.paused);
+                session->SetApplicationPaused(pumped.paused);
                 if (audioDevice) audioDevice->Pause(pumped.paused);
             }
             const std::uint64_t now = SDL_GetPerformanceCounter();

@@ -10,6 +10,7 @@
 #include "platform/services/platform_services.h"
 #include "platform/storage/content_store.h"
 #include "platform/storage/file_preference_store.h"
+#include "progression/preference_merge.h"
 #include "services/device_language.h"
 
 #include <nlohmann/json.hpp>
@@ -78,7 +79,9 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     rt.SetWidestAspect(ConstVars::kWidestScreenAspect);
 
     const auto dataDir = config.dataDir.empty() ? platform::FilePreferenceStore::DefaultFolder() : config.dataDir;
-    session->preferences_ = std::make_unique<platform::FilePreferenceStore>(dataDir);
+    platform::FilePreferenceStore::Options storage;
+    storage.merge = &PreferenceMerge::Combine;
+    session->preferences_ = std::make_unique<platform::FilePreferenceStore>(dataDir, std::move(storage));
     session->device_ = config.device ? std::move(config.device) : std::make_unique<platform::NullDeviceServices>();
     session->http_ = config.http ? std::move(config.http) : std::make_unique<platform::NullHttpClient>();
     session->clock_ = config.clock ? std::move(config.clock) : std::make_unique<platform::SystemDeviceClock>();
@@ -104,6 +107,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
 GameSession::~GameSession() {
     // Components may still write preferences while the screen is torn down.
     runtime_.DestroyAll();
+    if (preferences_) preferences_->Flush();  // null when Create gave up early
     ConstVars::AttachScreen({});
     platform::PlatformServices::Current() = {};
 }
@@ -131,6 +135,13 @@ bool GameSession::CheckContent(std::string& error) const {
         }
     }
     return true;
+}
+
+void GameSession::SetApplicationPaused(bool paused) {
+    // Components hear of the pause first and may store something as they do (the game pauses its
+    // play); the flush comes after them so that it carries that too.
+    runtime_.SetApplicationPaused(paused);
+    if (paused) preferences_->Flush();
 }
 
 bool GameSession::Boot() {

@@ -66,6 +66,9 @@ public:
     bool Boot();
     /// One frame; answers of the network that arrived since the last one are handed over first.
     void Step(float realSeconds);
+    /// The program went to the background (true) or came back. Going there, the stored preferences
+    /// are put on disk before this returns: a program in the background may be ended unasked.
+    void SetApplicationPaused(bool paused);
 
     /// The content folder the program uses when none is given.
     static std::filesystem::path DefaultContentDir();

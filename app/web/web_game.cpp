@@ -105,7 +105,7 @@ void WebGame::SetHidden(bool hidden) { SetBackground(hidden); }
 void WebGame::SetBackground(bool background) {
     if (background == background_) return;
     background_ = background;
-    session_->runtime().SetApplicationPaused(background);
+    session_->SetApplicationPaused(background);
     if (audio_) audio_->Pause(background);
     // Coming back, the clock starts again from now: the first frame must not carry the whole
     // time the page was out of sight.

@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "platform/sdl/haptic_pattern_player.h"
+#include "platform/services/locale_language.h"
 
 #include <SDL.h>
 
 #include <cctype>
-#include <cstdlib>
 
 namespace platform {
 
@@ -21,12 +21,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool IsAsciiLetters(std::string_view text) {
-    for (char c : text) {
-        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
-    }
-    return !text.empty();
-}
 } // namespace
 
 SdlDeviceServices::SdlDeviceServices(std::string applicationVersion) : version_(std::move(applicationVersion)) {}
@@ -95,41 +89,24 @@ bool SdlDeviceServices::OpenAddress(const std::string& address) {
     return true;
 }
 
-std::string SdlDeviceServices::LanguageCodeFromLocale(std::string_view locale) {
-    // language[_territory][.codeset][@modifier]
-    const std::size_t cut = locale.find_first_of(".@");
-    if (cut != std::string_view::npos) locale = locale.substr(0, cut);
-    const std::size_t separator = locale.find_first_of("_-");
-    std::string_view language = locale.substr(0, separator);
-    std::string_view country = separator == std::string_view::npos ? std::string_view{} : locale.substr(separator + 1);
-    if (language.size() < 2 || language.size() > 3 || !IsAsciiLetters(language)) return "";
-    std::string code;
-    for (char c : language) code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!country.empty() && IsAsciiLetters(country) && country.size() <= 3) {
-        code += '-';
-        for (char c : country) code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return code;
-}
-
 std::string SdlDeviceServices::DeviceLanguageCode() {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // A Unix desktop says its language through the locale variables, and SDL reads them in another
+    // order than the C library does (LANG before LC_ALL), so a player's LC_ALL would be ignored.
+    // With none set the locale is C, whose messages are English.
+    return LocaleLanguage::CodeFromLocale(LocaleLanguage::MessagesLocaleFromEnvironment());
+#else
+    std::string code;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        std::string code;
         if (locales[0].language) {
             std::string name = locales[0].language;
             if (locales[0].country) name += std::string("_") + locales[0].country;
-            code = LanguageCodeFromLocale(name);
+            code = LocaleLanguage::CodeFromLocale(name);
         }
         SDL_free(locales);
-        if (!code.empty()) return code;
     }
-    // The order in which POSIX lets these variables decide the language of messages.
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        return LanguageCodeFromLocale(value);
-    }
-    return "";
+    return code;
+#endif
 }
 
 void SdlDeviceServices::KeepDisplayAwake(bool awake) {

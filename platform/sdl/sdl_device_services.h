@@ -30,9 +30,6 @@ public:
     void KeepDisplayAwake(bool awake) override;
     std::string ApplicationVersion() override { return version_; }
 
-    /// A POSIX locale name as a language code: "es_ES.UTF-8" gives "es-ES", "pt_br" gives "pt-BR",
-    /// "fr" gives "fr"; "C", "POSIX" and anything unreadable give "".
-    static std::string LanguageCodeFromLocale(std::string_view locale);
     /// Whether OpenAddress would pass the address on.
     static bool IsOpenableAddress(std::string_view address);
 

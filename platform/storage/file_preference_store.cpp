@@ -1,10 +1,8 @@
 #include "platform/storage/file_preference_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
@@ -18,185 +16,276 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTempMarker = ".tmp-";
 constexpr std::string_view kCorruptMarker = ".corrupt-";
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-enum class ReadStatus { Read, Missing, Failed };
-
-ReadStatus ReadWholeFile(const fs::path& path, std::string* bytes, std::string* problem) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT) return ReadStatus::Missing;
-        *problem = "cannot open it: " + ErrnoText(error);
-        return ReadStatus::Failed;
-    }
-    bytes->clear();
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) break;
-        if (count < 0) {
-            const int error = errno;
-            if (error == EINTR) continue;
-            *problem = "cannot read it: " + ErrnoText(error);
-            ::close(fd);
-            return ReadStatus::Failed;
-        }
-        bytes->append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(fd);
-    return ReadStatus::Read;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-/// Replaces `target` with `bytes` so that at every instant the file is either the old or the new
-/// complete text, also across a power cut once this returns. Returns "" or the problem.
-std::string WriteFileAtomically(const fs::path& folder, const fs::path& target, const std::string& bytes) {
-    // The temporary lives in the same folder (rename is atomic only within one filesystem) and
-    // carries the process id, so a leftover one is recognisable and never mistaken for the file.
-    const fs::path temp = folder / (target.filename().string() + std::string(kTempMarker) + std::to_string(::getpid()));
-    // Raw POSIX writes: no stdio buffer to fflush, so fsync alone puts the bytes on disk.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int error = errno;
-    if (fd < 0) return "cannot create " + Quoted(temp) + ": " + ErrnoText(error);
-    std::string step;
-    if (!WriteAll(fd, bytes)) step = "write";
-    else if (::fsync(fd) != 0) step = "sync";
-    error = errno;
-    if (::close(fd) != 0 && step.empty()) {
-        error = errno;
-        step = "close";
-    }
-    if (step.empty() && ::rename(temp.c_str(), target.c_str()) != 0) {
-        error = errno;
-        ::unlink(temp.c_str());
-        return "cannot rename " + Quoted(temp) + " over " + Quoted(target) + ": " + ErrnoText(error);
-    }
-    if (!step.empty()) {
-        ::unlink(temp.c_str());
-        return "cannot " + step + " " + Quoted(temp) + ": " + ErrnoText(error);
-    }
-    // The rename survives a power cut only once the folder entry itself is on disk.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    error = errno;
-    if (dir < 0) return "cannot open folder " + Quoted(folder) + " to sync it: " + ErrnoText(error);
-    const int synced = ::fsync(dir);
-    error = errno;
-    ::close(dir);
-    // Some filesystems cannot sync a folder (EINVAL); the rename has happened, nothing more to do.
-    if (synced != 0 && error != EINVAL) return "cannot sync folder " + Quoted(folder) + ": " + ErrnoText(error);
-    return {};
-}
-
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
+    return text;
+}
 
 } // namespace
 
-FilePreferenceStore::FilePreferenceStore(fs::path folder)
-    : folder_(folder.empty() ? fs::path(".") : std::move(folder)) {
+FilePreferenceStore::FilePreferenceStore(fs::path folder, PreferenceFileAccess& files)
+    : FilePreferenceStore(std::move(folder), Options{&files, kCanWriteBehind, {}}) {}
+
+FilePreferenceStore::FilePreferenceStore(fs::path folder, Options options)
+    : folder_(folder.empty() ? fs::path(".") : std::move(folder)),
+      files_(options.files ? *options.files : PreferenceFileAccess::Disk()),
+      merge_(std::move(options.merge)) {
     Load();
+    if (options.writeBehind && kCanWriteBehind) writer_ = std::thread([this] { WriterLoop(); });
+    Lock lock(mutex_);
+    if (requested_ > attempted_) {
+        if (writer_.joinable()) wake_.notify_one();
+        else WriteOnce(lock);
+    }
+    DrainLog(lock);
 }
 
-int FilePreferenceStore::GetInt(const std::string& key) { return data_.GetInt(key); }
-void FilePreferenceStore::SetInt(const std::string& key, int value) { Save(data_.SetInt(key, value)); }
-float FilePreferenceStore::GetFloat(const std::string& key) { return data_.GetFloat(key); }
-void FilePreferenceStore::SetFloat(const std::string& key, float value) { Save(data_.SetFloat(key, value)); }
-std::string FilePreferenceStore::GetString(const std::string& key) { return data_.GetString(key); }
-void FilePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    Save(data_.SetString(key, value));
+FilePreferenceStore::~FilePreferenceStore() {
+    Flush();
+    {
+        Lock lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (writer_.joinable()) writer_.join();
+    Lock lock(mutex_);
+    if (unreadable_ && !changedMeanwhile_.empty()) {
+        Report(Level::Info, "preferences: " + Quoted(FilePath()) + " still cannot be read and is kept as it was; " +
+                                std::to_string(changedMeanwhile_.size()) + " values changed in this run are not saved");
+    }
+    DrainLog(lock);
+}
+
+int FilePreferenceStore::GetInt(const std::string& key) {
+    Lock lock(mutex_);
+    return data_.GetInt(key);
+}
+float FilePreferenceStore::GetFloat(const std::string& key) {
+    Lock lock(mutex_);
+    return data_.GetFloat(key);
+}
+std::string FilePreferenceStore::GetString(const std::string& key) {
+    Lock lock(mutex_);
+    return data_.GetString(key);
+}
+void FilePreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
+void FilePreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+void FilePreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+PreferenceData FilePreferenceStore::Data() const {
+    Lock lock(mutex_);
+    return data_;
+}
+
+std::uint64_t FilePreferenceStore::Changes() const {
+    Lock lock(mutex_);
+    return changes_;
+}
+
+void FilePreferenceStore::Set(const std::string& key, PreferenceData::Value value) {
+    Lock lock(mutex_);
+    std::optional<PreferenceData::Value> before;
+    const bool firstChangeMeanwhile = unreadable_ && !changedMeanwhile_.contains(key);
+    if (firstChangeMeanwhile) {
+        if (const PreferenceData::Value* stored = data_.Find(key)) before = *stored;
+    }
+    if (!data_.Set(key, std::move(value))) return;
+    ++changes_;
+    dirty_ = true;
+    if (firstChangeMeanwhile) changedMeanwhile_.emplace(key, std::move(before));
+    RequestWrite(lock);
+    DrainLog(lock);
+}
+
+bool FilePreferenceStore::Flush() {
+    Lock lock(mutex_);
+    if (dirty_ || unreadable_) ++requested_;
+    const std::uint64_t target = requested_;
+    if (writer_.joinable()) {
+        wake_.notify_one();
+        written_.wait(lock, [&] { return attempted_ >= target; });
+    } else if (attempted_ < target) {
+        WriteOnce(lock);
+    }
+    const bool upToDate = !dirty_ && !unreadable_;
+    DrainLog(lock);
+    return upToDate;
+}
+
+void FilePreferenceStore::RequestWrite(Lock& lock) {
+    ++requested_;
+    if (writer_.joinable()) wake_.notify_one();
+    else WriteOnce(lock);
+}
+
+void FilePreferenceStore::WriterLoop() {
+    Lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || requested_ > attempted_; });
+        if (requested_ > attempted_) {
+            WriteOnce(lock);
+        } else if (stop_) {
+            return;
+        }
+    }
+}
+
+void FilePreferenceStore::WriteOnce(Lock& lock) {
+    const std::uint64_t target = requested_;
+    if (unreadable_) ReadAgain(lock);
+    if (!unreadable_ && dirty_) {
+        // Written from a copy, so the game goes on changing values while the disk works; whatever
+        // changes meanwhile sets dirty_ again and goes into the next write.
+        const PreferenceData snapshot = data_;
+        dirty_ = false;
+        lock.unlock();
+        std::error_code ec;
+        fs::create_directories(folder_, ec);  // cheap, and recovers if the folder was deleted meanwhile
+        const std::string problem = files_.Replace(FilePath(), snapshot.Serialise());
+        lock.lock();
+        if (problem.empty()) {
+            writeFailureLogged_ = false;
+        } else {
+            dirty_ = true;
+            if (!writeFailureLogged_) {
+                Report(Level::Error, "preferences: cannot save " + Quoted(FilePath()) + ": " + problem +
+                                         " (values are kept in memory; will retry on the next change)");
+                writeFailureLogged_ = true;
+            }
+        }
+    }
+    attempted_ = std::max(attempted_, target);
+    written_.notify_all();
+}
+
+void FilePreferenceStore::ReadAgain(Lock& lock) {
+    std::string bytes;
+    std::string problem;
+    lock.unlock();
+    const auto status = files_.Read(FilePath(), &bytes, &problem);
+    lock.lock();
+    if (status == PreferenceFileAccess::ReadStatus::Failed) return;  // the player was told once
+    std::optional<PreferenceData> fromFile;
+    if (status == PreferenceFileAccess::ReadStatus::Read) fromFile = TakeFileText(bytes, lock);
+    const std::size_t meanwhile = changedMeanwhile_.size();
+    if (fromFile) {
+        for (const auto& [key, before] : changedMeanwhile_) {
+            const PreferenceData::Value* now = data_.Find(key);
+            if (!now) continue;
+            const PreferenceData::Value* inFile = fromFile->Find(key);
+            fromFile->Set(key, merge_ ? merge_(key, inFile, before ? &*before : nullptr, *now) : *now);
+        }
+        data_ = std::move(*fromFile);
+        ++changes_;
+        Report(Level::Info, "preferences: " + Quoted(FilePath()) + " can be read again; its values are back, with " +
+                                std::to_string(meanwhile) + " changed meanwhile");
+    }
+    // Gone, or set aside as corrupt: what this run holds is all there is.
+    unreadable_ = false;
+    changedMeanwhile_.clear();
+    dirty_ = true;
 }
 
 void FilePreferenceStore::Load() {
+    Lock lock(mutex_);
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
-        engine::Log::Error("preferences: cannot create folder " + Quoted(folder_) + ": " + ec.message() +
-                           "; changes will not be saved");
+        Report(Level::Error, "preferences: cannot create folder " + Quoted(folder_) + ": " + ec.message() +
+                                 "; changes will not be saved");
         writeFailureLogged_ = true;
         return;
     }
 
     // A writer killed between creating and renaming its temporary leaves it behind; it is never
     // the real file, so it is simply dropped.
-    const std::string tempPrefix = std::string(kFileName) + std::string(kTempMarker);
+    const std::string tempPrefix = std::string(kFileName) + PreferenceFileAccess::kTempMarker;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!StartsWith(name, tempPrefix)) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) {
-            engine::Log::Info("preferences: removed unfinished write " + Quoted(it->path()));
+            Report(Level::Info, "preferences: removed unfinished write " + Quoted(it->path()));
         }
     }
 
-    const fs::path file = FilePath();
     std::string bytes;
     std::string problem;
-    switch (ReadWholeFile(file, &bytes, &problem)) {
-    case ReadStatus::Missing: return;  // first run: defaults
-    case ReadStatus::Failed:
-        engine::Log::Warning("preferences: " + Quoted(file) + " " + problem +
-                             "; using defaults, the file will be replaced on the next change");
-        fileUpToDate_ = false;
+    switch (files_.Read(FilePath(), &bytes, &problem)) {
+    case PreferenceFileAccess::ReadStatus::Missing: return;  // first run: defaults
+    case PreferenceFileAccess::ReadStatus::Failed:
+        // It may hold weeks of progress, and the reason may pass (another user's run, a full
+        // descriptor table): never write defaults over it.
+        Report(Level::Warning, "preferences: " + Quoted(FilePath()) + " " + problem +
+                                   "; it is kept as it is and the game runs on defaults until it can be read again");
+        unreadable_ = true;
         return;
-    case ReadStatus::Read: break;
+    case PreferenceFileAccess::ReadStatus::Read: break;
     }
+    if (auto fromFile = TakeFileText(bytes, lock)) data_ = std::move(*fromFile);
+}
 
-    if (auto parsed = PreferenceData::Parse(bytes, &problem)) {
-        data_ = std::move(*parsed);
-        return;
+std::optional<PreferenceData> FilePreferenceStore::TakeFileText(const std::string& bytes, Lock&) {
+    std::string problem;
+    std::vector<std::string> mended;
+    std::optional<PreferenceData> parsed = PreferenceData::Parse(bytes, &problem, &mended);
+    if (!parsed) {
+        SetAside(bytes, /*keepFile=*/false, "is corrupt (" + problem + ")");
+        return std::nullopt;
     }
+    if (!mended.empty()) {
+        SetAside(bytes, /*keepFile=*/true, "had values that could not be kept as they were: " + Joined(mended));
+        dirty_ = true;  // the file in place gets the mended values
+        ++requested_;
+    }
+    return parsed;
+}
 
-    // Keep the bad file for inspection under a name nothing else uses, then start from defaults.
+void FilePreferenceStore::SetAside(const std::string& bytes, bool keepFile, const std::string& why) {
+    const fs::path file = FilePath();
+    std::error_code ec;
     const std::string asidePrefix =
         std::string(kFileName) + std::string(kCorruptMarker) + std::to_string(static_cast<long long>(std::time(nullptr)));
     fs::path aside = folder_ / asidePrefix;
     for (int n = 2; fs::exists(aside, ec) && n < 1000; ++n) aside = folder_ / (asidePrefix + "-" + std::to_string(n));
     std::string outcome;
-    if (::rename(file.c_str(), aside.c_str()) == 0) {
-        outcome = "moved it to " + Quoted(aside);
+    if (keepFile) {
+        // The good values stay in place; the copy is for whoever wants to see what was there.
+        const std::string problem = files_.Replace(aside, bytes);
+        outcome = problem.empty() ? "kept every other value, and a copy of the original at " + Quoted(aside)
+                                  : "kept every other value; could not keep a copy of the original: " + problem;
+    } else if (std::rename(file.c_str(), aside.c_str()) == 0) {
+        outcome = "moved it to " + Quoted(aside) + "; using defaults";
     } else {
         const int error = errno;
         outcome = "could not move it to " + Quoted(aside) + " (" + ErrnoText(error) +
-                  "), it will be replaced on the next change";
-        fileUpToDate_ = false;
+                  "), it will be replaced on the next change; using defaults";
+        dirty_ = true;
     }
-    engine::Log::Warning("preferences: " + Quoted(file) + " is corrupt (" + problem + "); " + outcome +
-                         "; using defaults");
+    Report(Level::Warning, "preferences: " + Quoted(file) + " " + why + "; " + outcome);
 }
 
-void FilePreferenceStore::Save(bool changed) {
-    if (!changed && fileUpToDate_) return;
-    std::error_code ec;
-    fs::create_directories(folder_, ec);  // cheap, and recovers if the folder was deleted meanwhile
-    const std::string problem = WriteFileAtomically(folder_, FilePath(), data_.Serialise());
-    if (problem.empty()) {
-        fileUpToDate_ = true;
-        writeFailureLogged_ = false;
-        return;
+void FilePreferenceStore::DrainLog(Lock& lock) {
+    if (pendingLog_.empty()) return;
+    const auto lines = std::exchange(pendingLog_, {});
+    lock.unlock();
+    for (const auto& [level, text] : lines) {
+        switch (level) {
+        case Level::Info: engine::Log::Info(text); break;
+        case Level::Warning: engine::Log::Warning(text); break;
+        case Level::Error: engine::Log::Error(text); break;
+        }
     }
-    fileUpToDate_ = false;
-    if (!writeFailureLogged_) {
-        engine::Log::Error("preferences: cannot save " + Quoted(FilePath()) + ": " + problem +
-                           " (values are kept in memory; will retry on the next change)");
-        writeFailureLogged_ = true;
-    }
+    lock.lock();
 }
 
 fs::path FilePreferenceStore::DefaultFolder() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,7 @@ public:
     bool SetInt(const std::string& key, int value);
     bool SetFloat(const std::string& key, float value);
     bool SetString(const std::string& key, const std::string& value);
+    bool Set(const std::string& key, Value value);
 
     /// The stored value, or null when the key is absent.
     const Value* Find(const std::string& key) const;
@@ -51,14 +53,19 @@ public:
 
     /// The file text, see the format above.
     std::string Serialise() const;
-    /// Reads text written by Serialise. On any problem (not JSON, wrong shape, a value of the wrong
-    /// type or out of range, a key in two sections, an unknown format number) returns nullopt and,
-    /// when error is given, a one-line description.
-    static std::optional<PreferenceData> Parse(std::string_view text, std::string* error);
+    /// Reads text written by Serialise. A file whose shape is wrong (not JSON, not an object, an
+    /// unknown format number, a section that is not an object) gives nullopt and, when error is
+    /// given, a one-line description.
+    ///
+    /// One bad value does not cost the others: an int out of range is clamped to the int range and
+    /// one with a fraction keeps its whole part; a finite float out of range is clamped to the
+    /// largest float; a value of the wrong type, a string (or key) that is not valid Unicode (a
+    /// lone surrogate, bytes that are not UTF-8) and the second of a key in two sections are
+    /// dropped, so the key reads as absent. Each such mend adds one line to `mended` when given.
+    static std::optional<PreferenceData> Parse(std::string_view text, std::string* error,
+                                               std::vector<std::string>* mended = nullptr);
 
 private:
-    bool Store(const std::string& key, Value value);
-
     std::map<std::string, Value> values_;
 };
 

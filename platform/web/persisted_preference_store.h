@@ -2,6 +2,8 @@
 
 #include "platform/storage/preference_store.h"
 
+#include <cstdint>
+
 namespace platform {
 
 class FilePreferenceStore;
@@ -21,8 +23,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
 
 private:
-    template <typename T>
-    void Set(const std::string& key, const T& value);
+    void CopyOnIfChanged(std::uint64_t changesBefore);
 
     FilePreferenceStore& files_;
 };

@@ -27,6 +27,7 @@
 #include "platform/storage/file_preference_store.h"
 #include "platform/storage/memory_preference_store.h"
 #include "platform/storage/preference_data.h"
+#include "tests/platform/preference_test_support.h"
 
 namespace platform {
 namespace {
@@ -34,60 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using namespace std::string_literals;
-
-/// A fresh folder under the test temp dir, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::path(::testing::TempDir()) / "binwhirl-prefs-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-/// Captures log lines for its lifetime.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
-            if (level == engine::LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
-    std::vector<std::string> warnings;
-    std::vector<std::string> errors;
-
-private:
-    engine::Log::Sink previous_;
-};
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::vector<std::string> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) == 0) names.push_back(name);
-    }
-    return names;
-}
+using namespace platform::testing;
 
 std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
@@ -203,23 +151,15 @@ TEST(PreferenceData, ToJsonIsAFlatObjectOfPlainValues) {
     EXPECT_TRUE(data.ToJson()["volume"].is_number_float());
 }
 
-TEST(PreferenceData, ParseRejectsMalformedFiles) {
+TEST(PreferenceData, ParseRejectsFilesOfTheWrongShape) {
     const std::vector<std::string> bad = {
         "",
         "garbage",
         "[1,2]",
         R"({"ints":{}})",
         R"({"format":2,"ints":{}})",
-        R"({"format":1,"ints":{"a":"x"}})",
-        R"({"format":1,"ints":{"a":1.5}})",
-        R"({"format":1,"ints":{"a":2147483648}})",
-        R"({"format":1,"ints":{"a":-2147483649}})",
-        R"({"format":1,"floats":{"a":"fast"}})",
-        R"({"format":1,"floats":{"a":1e39}})",
-        R"({"format":1,"floats":{"a":"nan:00000000"}})",
-        R"({"format":1,"strings":{"a":3}})",
         R"({"format":1,"strings":[]})",
-        R"({"format":1,"ints":{"a":1},"strings":{"a":"b"}})",
+        R"({"format":1,"ints":5})",
         R"({"format":1,"ints":{"a":1})",
     };
     for (const std::string& text : bad) {
@@ -336,7 +276,6 @@ TEST(FilePreferenceStore, ACorruptFileIsSetAsideLoggedAndReplacedByDefaults) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"garbage bytes", "\x00\xFF\x13garbage\x80"s},
         {"truncated JSON", good.substr(0, good.size() / 2)},
-        {"wrong types", R"({"format":1,"ints":{"best":"9000"},"floats":{},"strings":{"name":7}})"},
         {"empty file", ""},
     };
     for (const auto& [label, bytes] : cases) {
@@ -361,6 +300,7 @@ TEST(FilePreferenceStore, ACorruptFileIsSetAsideLoggedAndReplacedByDefaults) {
         EXPECT_THAT(log.warnings[0], HasSubstr("corrupt ("));  // followed by the parse problem
 
         store.SetInt("best", 12);
+        ASSERT_TRUE(store.Flush());
         std::string error;
         const auto written = PreferenceData::Parse(ReadBytes(file), &error);
         ASSERT_TRUE(written) << error;
@@ -395,10 +335,11 @@ std::string TextFor(int counter) {
     return text;
 }
 
-/// Child: reports the counter it found once its store is open, then forever writes the text for
-/// the current counter and then the next counter, reporting each SetInt once it has returned. So
-/// the file always holds text == TextFor(counter) or TextFor(counter - 1) (or no text at counter
-/// 0, before the first write). Never returns.
+/// Child: reports the counter it found once its store is open, then forever sets the text for
+/// the current counter and then the next counter. Every third pair it flushes and reports the
+/// counter, which is then on disk; the pairs in between reach the disk as the writer thread gets to
+/// them. So the file always holds text == TextFor(counter) or TextFor(counter - 1) (or no text at
+/// counter 0, before the first write), with counter at least the last one reported. Never returns.
 [[noreturn]] void WriteForever(const fs::path& folder, int reportFd) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     FilePreferenceStore store(folder);
@@ -410,13 +351,16 @@ std::string TextFor(int counter) {
     for (;;) {
         store.SetString("text", TextFor(n));
         store.SetInt("counter", ++n);
-        report(n);
+        if (n % 3 == 0) {
+            if (!store.Flush()) ::_exit(4);
+            report(n);
+        }
     }
 }
 
 TEST(FilePreferenceStore, SigkillDuringWritesNeverLeavesACorruptFile) {
     TempFolder temp;
-    // Kill within about three write pairs, however fast this disk and build are.
+    // Kill within about two flushes of the child, however fast this disk and build are.
     std::chrono::microseconds pairTime;
     {
         TempFolder scratch;
@@ -425,11 +369,12 @@ TEST(FilePreferenceStore, SigkillDuringWritesNeverLeavesACorruptFile) {
         for (int n = 1; n <= 5; ++n) {
             store.SetString("text", TextFor(n));
             store.SetInt("counter", n);
+            store.Flush();
         }
         pairTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 5;
     }
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<long> delayMicros(0, std::clamp<long>(3 * pairTime.count(), 1000, 60000));
+    std::uniform_int_distribution<long> delayMicros(0, std::clamp<long>(6 * pairTime.count(), 1000, 60000));
     int last = 0;         // counter found after the previous kill
     int killsMidRun = 0;  // kills that landed after the child had written something
 
@@ -455,7 +400,7 @@ TEST(FilePreferenceStore, SigkillDuringWritesNeverLeavesACorruptFile) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited early, status " << status;
 
-        // The last counter the child confirmed as stored (its SetInt had returned).
+        // The last counter the child confirmed as stored (its Flush had returned).
         int confirmed = last;
         for (int value = 0; ::read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value);) confirmed = value;
         ::close(fds[0]);
@@ -467,10 +412,9 @@ TEST(FilePreferenceStore, SigkillDuringWritesNeverLeavesACorruptFile) {
         ASSERT_THAT(FilesStartingWith(temp.Path(), "preferences.json.corrupt-"), ::testing::IsEmpty());
         ASSERT_THAT(FilesStartingWith(temp.Path(), "preferences.json.tmp-"), ::testing::IsEmpty());
 
-        // Either the confirmed write or the one after it (finished, killed before reporting).
+        // The confirmed write or a later one, never an older one.
         const int counter = store.GetInt("counter");
         ASSERT_GE(counter, confirmed);
-        ASSERT_LE(counter, confirmed + 1);
         ASSERT_GE(counter, last);
         // The text trails the counter by at most one write, and is whole.
         const std::string text = store.GetString("text");
