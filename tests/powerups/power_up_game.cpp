@@ -77,7 +77,10 @@ PowerUp* PowerUpGame::DropPickup(int kind) {
 
 engine::Vector2 PowerUpGame::ScreenPoint(engine::Vector3 world) {
     const engine::Vector3 screen = engine::Camera::main(rt())->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
+    // A finger lands on the surface; on a wide one the game's screen is a column in its middle.
+    const engine::Rect area = rt().playArea();
+    const float bottom = static_cast<float>(rt().surfaceHeight()) - area.y - area.height;
+    return {screen.x + area.x, screen.y + bottom};
 }
 
 void PowerUpGame::TapPickup(PowerUp& pickup) { game().Tap(ScreenPoint(pickup.transform().position())); }
