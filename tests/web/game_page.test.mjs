@@ -5,7 +5,7 @@ import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { serveSite } from '../../tools/web/serve.mjs';
+import { easternClock, serveSite, TIME_PATH } from '../../tools/web/serve.mjs';
 import { launchChromium, PHONE } from './chromium.mjs';
 import { centreOf, drops, Fingers, gameState, openGame, waitForFirstFrame, waitForState, waitFrames } from './game_page.mjs';
 
@@ -322,6 +322,32 @@ describe('a game on a phone', () => {
       const caught = outcomes.find((s) => s.score >= 1);
       assert.ok(caught, `no catch scored in ${outcomes.length} games: ${JSON.stringify(outcomes.map((s) => [s.score, s.gameOver]))}`);
       await page.screenshot({ path: path.join(outputDir, 'game.png') });
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the daily reward in a browser', () => {
+  it('asks the clock of the server that served the page and stores its time', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      const page = await context.newPage();
+      const errors = watchErrors(page);
+      const asked = [];
+      page.on('request', (request) => {
+        if (new URL(request.url()).pathname === TIME_PATH) asked.push(request.url());
+      });
+      await openGame(page, new URL('/', url).href);
+      const state = await waitForState(page, (s) => Boolean(s.prefs.dailyRewardDate), 'the stored service time', 20000);
+      assert.ok(asked.length >= 1, 'the page never asked for the time');
+      assert.equal(new URL(asked[0]).origin, new URL(url).origin);
+      // The server's own clock, to the minute: the device's clock plays no part.
+      const served = easternClock().currentDateTime.slice(0, 16);
+      const stored = state.prefs.dailyRewardDate;
+      const minute = (text) => Date.parse(`${text.slice(0, 16)}:00Z`);
+      assert.ok(Math.abs(minute(stored) - minute(served)) <= 60000, `stored ${stored}, the server says ${served}`);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
