@@ -4,6 +4,7 @@
 #include "app/session/replay.h"
 #include "app/session/state_dump.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/render/render_backend.h"
 #include "platform/http/curl_http_client.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
         backend = std::make_unique<engine::NullRenderBackend>(options.width, options.height);
     }
     if (!backend) return Fail(error);
+    if (window && !options.screenshotFile.empty()) {
+        static_cast<platform::SdlRenderBackend&>(*backend).KeepFramesForScreenshots(true);
+    }
     runtime.SetRenderBackend(backend.get());
     // Also headless without a screenshot: a state dump must show the layout that a window would.
     platform::SdlTextMeasurer textMeasurer(session->assets());
@@ -122,6 +126,11 @@ int main(int argc, char** argv) {
     bool screenshotTaken = false;
     std::uint64_t lastTicks = SDL_GetPerformanceCounter();
     const double tickSeconds = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    // A window's loop keeps to the display's rate, and to 20 frames a second while nothing on the
+    // screen moves (still within the frame step's cap, so game time keeps up with the clock); an
+    // event wakes it at once. Headless runs step as fast as they can.
+    engine::FramePacer pacer(window ? 1.0 / window->RefreshRate() : 1.0 / 60.0);
+    pacer.SetIdlePeriod(1.0 / 20.0);
     for (long frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
         float dt = 1.0f / 60.0f;
         if (window) {
@@ -142,6 +151,11 @@ int main(int argc, char** argv) {
         }
         replay.Apply(frame, runtime.input(), runtime.surfaceHeight());
         session->Step(dt);
+        if (window) {
+            const bool changed = static_cast<platform::SdlRenderBackend&>(*backend).lastFrameChanged();
+            const double wait = pacer.FrameEnded(static_cast<double>(SDL_GetPerformanceCounter()) * tickSeconds, changed);
+            if (wait > 0.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
+        }
         if (!options.screenshotFile.empty() && frame == screenshotAt) {
             if (!backend->SaveScreenshot(options.screenshotFile, error)) return Fail(options.screenshotFile + ": " + error);
             screenshotTaken = true;

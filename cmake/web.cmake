@@ -24,6 +24,7 @@ set(BINWHIRL_WEB_DEPS_DIR "${_binwhirl_web_repo}/build-web/deps" CACHE PATH
 set(_deps "${BINWHIRL_WEB_DEPS_DIR}")
 
 foreach(_file lib/libSDL2.a lib/libSDL2_image.a lib/libSDL2_ttf.a lib/libfreetype.a lib/libbox2d.a
+              lib/libogg.a lib/libvorbis.a lib/libvorbisfile.a
               include/nlohmann/json.hpp include/stb/stb_image.h)
     if(NOT EXISTS "${_deps}/${_file}")
         message(FATAL_ERROR "web build: ${_deps}/${_file} is missing. Run tools/web/build_deps.sh first.")
@@ -43,6 +44,8 @@ set(SDL2_image_DIR "${_deps}/lib/cmake/SDL2_image")
 set(SDL2_ttf_DIR "${_deps}/lib/cmake/SDL2_ttf")
 set(box2d_DIR "${_deps}/lib/cmake/box2d")
 set(freetype_DIR "${_deps}/lib/cmake/freetype")
+set(Ogg_DIR "${_deps}/lib/cmake/Ogg")
+set(Vorbis_DIR "${_deps}/lib/cmake/Vorbis")
 set(nlohmann_json_DIR "${_deps}/share/cmake/nlohmann_json")
 # SDL2_ttf's config resolves Freetype::Freetype through CMake's FindFreetype module, which finds
 # <prefix>/include/freetype2 and <prefix>/lib/libfreetype.a through the find root added above.

@@ -11,6 +11,16 @@ AudioClip::AudioClip(std::string name, std::vector<float> stereoSamples)
     if (samples_.size() % kChannels != 0) samples_.pop_back();
 }
 
+std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, std::shared_ptr<const std::string> encoded,
+                                               std::size_t sourceFrames, int sourceRate) {
+    if (!encoded || sourceFrames == 0 || sourceRate <= 0) return nullptr;
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{});
+    clip->encoded_ = std::move(encoded);
+    clip->sourceFrames_ = sourceFrames;
+    clip->sourceRate_ = sourceRate;
+    return clip;
+}
+
 std::size_t AudioClip::ConvertedFrames(std::size_t frames, int sampleRate) {
     if (sampleRate <= 0) return 0;
     return static_cast<std::size_t>(

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/vorbis_stream.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -58,8 +60,14 @@ public:
     /// Moves every voice on as Mix would, without making sound: playback without an audio device.
     void Advance(int frames);
     /// Releases the clips of voices that have finished. Call from the game thread now and then.
-    void Collect();
+    /// Names the streamed clips that stopped because their file turned out damaged, once each.
+    std::vector<std::string> Collect();
 
+    /// Whether Play opens a decoder for a streamed clip (true by default). Without a device nothing
+    /// is heard, so a headless run leaves it off and its streamed voices only move on in time.
+    void SetStreaming(bool streaming);
+    /// Stereo frames a streamed voice decodes at a time on the audio thread (about 85 ms at 48 kHz).
+    static constexpr int kStreamChunkFrames = 4096;
 private:
     struct Voice {
         VoiceId id = 0;
@@ -72,11 +80,23 @@ private:
         float targetGain = 1.0f;
         bool loop = false;
         bool active = false;
+        /// Source frames per mixer frame at pitch 1: 1 for decoded clips.
+        double rateRatio = 1.0;
+        /// Set for a streamed clip while it plays with a decoder. position then counts frames
+        /// decoded since the start, through every loop; window holds frames from windowStart on.
+        std::unique_ptr<VorbisStream> stream;
+        std::vector<float> window;
+        std::int64_t windowStart = 0;
+        std::int64_t windowFrames = 0;
+        bool streamEnded = false;
+        bool streamFailed = false;
     };
 
     Voice* FindLocked(VoiceId voice);
     const Voice* FindLocked(VoiceId voice) const;
     static void MixVoice(Voice& voice, float* out, int frames);
+    static void MixStreamVoice(Voice& voice, float* out, int frames);
+    static bool FillWindow(Voice& voice, std::int64_t keepFrom);
     static void AdvanceVoice(Voice& voice, double frames);
 
     mutable std::mutex mutex_;
@@ -84,6 +104,7 @@ private:
     VoiceId nextId_ = 1;
     float masterVolume_ = 1.0f;
     bool paused_ = false;
+    bool streaming_ = true;
 };
 
 } // namespace engine

@@ -18,7 +18,7 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
 }
 } // namespace
 
-AudioSystem::AudioSystem(Runtime& runtime) : runtime_(runtime) {}
+AudioSystem::AudioSystem(Runtime& runtime) : runtime_(runtime) { mixer_.SetStreaming(false); }
 
 AudioSystem::~AudioSystem() { mixer_.StopAll(); }
 
@@ -45,9 +45,9 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& resour
         }
         for (const std::string& file : files) {
             std::string error;
-            const auto bytes = reader->ReadAsset(file, &error);
+            auto bytes = reader->ReadAsset(file, &error);
             if (!bytes) continue;
-            clip = DecodeClip(*bytes, resourcePath, error);
+            clip = LoadDecodedOrStreamed(*bytes, resourcePath, error);
             if (clip) break;
             problem = file + ": " + error;
         }
@@ -57,8 +57,20 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& resour
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioSystem::LoadDecodedOrStreamed(std::string& bytes, const std::string& name,
+                                                               std::string& error) {
+    if (bytes.substr(0, 4) != "OggS") return DecodeClip(bytes, name, error);
+    // Only the headers are read here. Music streams as it plays; a short effect is decoded once so
+    // that it starts without a decoder, but only where a device will ever play it.
+    auto encoded = std::make_shared<const std::string>(std::move(bytes));
+    auto streamed = VorbisDecoder::OpenStreamed(encoded, name, error);
+    if (!streamed || !deviceAttached_ || streamed->length() > kDecodedUpToSeconds) return streamed;
+    return VorbisDecoder::Decode(*encoded, name, error);
+}
+
 void AudioSystem::AttachDevice(bool attached) {
     deviceAttached_ = attached;
+    mixer_.SetStreaming(attached);
     pendingFrames_ = 0.0;
 }
 
@@ -80,7 +92,9 @@ void AudioSystem::OnInput(Input& /*input*/) {
         pendingFrames_ -= whole;
         mixer_.Advance(static_cast<int>(whole));
     }
-    mixer_.Collect();
+    for (const std::string& damaged : mixer_.Collect()) {
+        Log::Warning("sound " + damaged + " stopped: the file is damaged");
+    }
 }
 
 void AudioSystem::OnAnimationStep() {

@@ -31,7 +31,10 @@ public:
     /// "Sounds/button" finds "Sounds/button.wav" or "Sounds/button.ogg" in the content. Loaded once
     /// and kept; a clip that is missing or unreadable logs one warning and is null from then on.
     std::shared_ptr<const AudioClip> LoadClip(const std::string& resourcePath);
-    /// Tells WAV from Ogg Vorbis by the file's first bytes.
+    /// Ogg clips longer than this stream as they play instead of being decoded at load.
+    static constexpr double kDecodedUpToSeconds = 5.0;
+
+    /// Tells WAV from Ogg Vorbis by the file's first bytes and decodes the whole file.
     static std::shared_ptr<AudioClip> DecodeClip(std::string_view bytes, const std::string& name, std::string& error);
 
     /// A device that pulls from mixer() is running (true) or has gone (false). The device must be
@@ -46,6 +49,9 @@ public:
     void OnComponentRemoved(Component* component) override;
 
 private:
+    /// What LoadClip keeps of a file: WAV decoded; Ogg streamed, or decoded when short and heard.
+    std::shared_ptr<AudioClip> LoadDecodedOrStreamed(std::string& bytes, const std::string& name, std::string& error);
+
     Runtime& runtime_;
     AudioMixer mixer_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;

@@ -69,6 +69,9 @@ public:
     }
     void Sort();
     const std::vector<Entry>& entries() const { return entries_; }
+    /// A hash of everything the list draws, in order: two lists with the same fingerprint draw the
+    /// same pixels (barring a collision), so a window can leave a frame that did not change on screen.
+    std::uint64_t Fingerprint() const;
 
     /// The game's screen on the drawing surface, in surface pixels with the origin at the top-left.
     /// Empty (the default) means the screen is the whole surface.

@@ -10,12 +10,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace platform {
 
 namespace {
+// An unchanged window is drawn again this often.
+constexpr std::uint64_t kRefreshUnchangedMs = 500;
+
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(std::lround(channel * 255.0f), 0L, 255L)); }
 
 /// Whether a rectangle turned about a point inside it can touch the screen at all.
@@ -38,7 +43,36 @@ bool MayBeVisible(const engine::Rect& rect, engine::Vector2 pivot, float degrees
     }
     return maxX >= 0.0f && maxY >= 0.0f && minX <= static_cast<float>(screenW) && minY <= static_cast<float>(screenH);
 }
+/// The GL_RENDERER string of the renderer's context; empty when it is not a GL renderer.
+std::string GlRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return {};
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString(kGlRenderer); // the renderer made its context current
+    return text ? reinterpret_cast<const char*>(text) : std::string{};
+}
 } // namespace
+
+RendererChoice ParseRendererChoice(const std::string& text) {
+    if (text == "software") return RendererChoice::Software;
+    if (text == "gpu") return RendererChoice::Gpu;
+    return RendererChoice::Automatic;
+}
+
+bool IsSoftwareGl(const std::string& glRenderer) {
+    std::string lower = glRenderer;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* marker : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"}) {
+        if (lower.find(marker) != std::string::npos) return true;
+    }
+    return false;
+}
 
 struct SdlRenderBackend::Impl {
     Impl(SdlRendererPtr rendererIn, SdlSurfacePtr surfaceIn, SDL_Window* windowIn, const engine::AssetReader& assets)
@@ -71,10 +105,18 @@ struct SdlRenderBackend::Impl {
     SdlTextCache texts;
     int width = 0;
     int height = 0;
-    // A window's back buffer is gone once presented, so a screenshot draws the last frame again.
+    // A window's back buffer is gone once presented, so a screenshot draws the last frame again;
+    // the list is kept only when a screenshot is asked for.
+    bool keepLastList = false;
     std::optional<engine::DrawList> lastList;
     engine::Color lastClear;
     bool presented = false;
+    // What the window shows, to leave a frame that did not change on screen.
+    std::uint64_t shownFingerprint = 0;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    std::uint64_t shownAt = 0;
+    bool lastChanged = true;
 };
 
 void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color clear) {
@@ -188,16 +230,38 @@ SdlSurfacePtr SdlRenderBackend::Impl::ReadBack(std::string& error) {
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SdlWindow& window,
                                                                     const engine::AssetReader& assets,
                                                                     std::string& error) {
-    SdlRendererPtr renderer(
-        SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const char* asked = SDL_getenv("BINWHIRL_RENDERER");
+    const RendererChoice choice = ParseRendererChoice(asked ? asked : "");
+    if (asked && *asked && choice == RendererChoice::Automatic && std::string(asked) != "auto") {
+        engine::Log::Warning(std::string("BINWHIRL_RENDERER=") + asked + " is not auto, gpu or software; choosing automatically");
+    }
+    SdlRendererPtr renderer;
+    std::string reason = "software asked for";
+    if (choice != RendererChoice::Software) {
+        renderer.reset(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer) reason = SDL_GetError();
+    }
+    if (renderer && choice == RendererChoice::Automatic) {
+        // A GL that rasterises on the CPU spreads every frame over all cores and still loses to
+        // SDL's own software renderer drawing straight into the window's framebuffer.
+        const std::string gl = GlRendererString(renderer.get());
+        if (IsSoftwareGl(gl)) {
+            engine::Log::Info("OpenGL draws in software here (" + gl + "): using SDL's software renderer");
+            renderer.reset();
+            reason.clear();
+        }
+    }
     if (!renderer) {
-        const std::string reason = SDL_GetError();
+        // The window's own framebuffer, not one emulated through a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer.reset(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer) {
             error = "no renderer for the window: " + reason + "; software: " + SDL_GetError();
             return nullptr;
         }
-        engine::Log::Warning("no accelerated renderer (" + reason + "), drawing in software");
+        if (choice == RendererChoice::Gpu || (choice == RendererChoice::Automatic && !reason.empty())) {
+            engine::Log::Warning("no accelerated renderer (" + reason + "), drawing in software");
+        }
     }
     auto impl = std::make_unique<Impl>(std::move(renderer), nullptr, window.handle(), assets);
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
@@ -236,17 +300,42 @@ void SdlRenderBackend::Resize() {
 }
 
 void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear) {
-    if (impl_->window) impl_->RefreshSize();
-    impl_->Draw(list, clear);
-    impl_->presented = true;
-    if (impl_->window) {
-        impl_->lastList = list;
-        impl_->lastClear = clear;
-        SDL_RenderPresent(impl_->renderer.get());
+    Impl& d = *impl_;
+    if (d.window) {
+        d.RefreshSize();
+        // A frame the same as the one on screen is not drawn again, but still now and then: some
+        // window systems lose what a window showed when it was covered.
+        const std::uint64_t fingerprint = list.Fingerprint() ^ (std::uint64_t{ToByte(clear.r)} << 8 |
+                                                                 std::uint64_t{ToByte(clear.g)} << 16 |
+                                                                 std::uint64_t{ToByte(clear.b)} << 24);
+        const std::uint64_t now = SDL_GetTicks64();
+        d.lastChanged = !d.presented || fingerprint != d.shownFingerprint || d.width != d.shownWidth ||
+                        d.height != d.shownHeight;
+        if (!d.lastChanged && now - d.shownAt < kRefreshUnchangedMs) return;
+        d.shownFingerprint = fingerprint;
+        d.shownWidth = d.width;
+        d.shownHeight = d.height;
+        d.shownAt = now;
+    }
+    d.Draw(list, clear);
+    d.presented = true;
+    if (d.window) {
+        if (d.keepLastList) {
+            d.lastList = list;
+            d.lastClear = clear;
+        }
+        SDL_RenderPresent(d.renderer.get());
     } else {
-        SDL_RenderFlush(impl_->renderer.get());
+        SDL_RenderFlush(d.renderer.get());
     }
 }
+
+void SdlRenderBackend::KeepFramesForScreenshots(bool keep) {
+    impl_->keepLastList = keep;
+    if (!keep) impl_->lastList.reset();
+}
+
+bool SdlRenderBackend::lastFrameChanged() const { return impl_->lastChanged; }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& file, std::string& error) {
     if (!impl_->presented) {
@@ -256,6 +345,10 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& file, std::string& erro
     SDL_Surface* frame = impl_->surface.get();
     SdlSurfacePtr readBack;
     if (impl_->window) {
+        if (!impl_->lastList) {
+            error = "the window keeps no frame for a screenshot (KeepFramesForScreenshots)";
+            return false;
+        }
         // Drawn again into the back buffer and read before any present, which is the only time
         // its content is defined; the next Present clears it anyway.
         impl_->Draw(*impl_->lastList, impl_->lastClear);

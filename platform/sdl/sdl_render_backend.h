@@ -14,6 +14,13 @@ namespace platform {
 
 class SdlWindow;
 
+/// Which of SDL's renderers draws into the window (BINWHIRL_RENDERER=auto|gpu|software).
+enum class RendererChoice { Automatic, Gpu, Software };
+/// Anything but "gpu" or "software" is automatic.
+RendererChoice ParseRendererChoice(const std::string& text);
+/// Whether an OpenGL renderer string names a driver that rasterises on the CPU (llvmpipe, swrast ...).
+bool IsSoftwareGl(const std::string& glRenderer);
+
 /// Draws the runtime's draw lists with SDL's 2D renderer, into a window or into an offscreen
 /// surface (SDL's software renderer, no display needed) for headless screenshots.
 class SdlRenderBackend : public engine::RenderBackend {
@@ -25,8 +32,9 @@ public:
         std::size_t textTextures = 0;
     };
 
-    /// An accelerated renderer with vsync, or SDL's software one where none is available. The window
-    /// and the assets must outlive the backend.
+    /// An accelerated renderer with vsync where a GPU draws; SDL's software renderer on the window's
+    /// framebuffer where none is available or the OpenGL driver itself draws in software (or as
+    /// BINWHIRL_RENDERER says). The window and the assets must outlive the backend.
     static std::unique_ptr<SdlRenderBackend> CreateForWindow(SdlWindow& window, const engine::AssetReader& assets,
                                                              std::string& error);
     /// Pixels stay in memory; the assets must outlive the backend.
@@ -38,6 +46,13 @@ public:
     int height() const override;
     void Present(const engine::DrawList& list, engine::Color clear) override;
     bool SaveScreenshot(const std::string& file, std::string& error) override;
+
+    /// A window's frame is gone once presented; a screenshot of it needs the frame's draw list,
+    /// which is copied every frame only when this is on.
+    void KeepFramesForScreenshots(bool keep);
+    /// Whether the last Present showed something new (always true offscreen); a window leaves a
+    /// frame that did not change on screen.
+    bool lastFrameChanged() const;
 
     /// Takes the window's current drawable size (after SdlWindow reports a resize); offscreen
     /// surfaces keep theirs.

@@ -46,6 +46,14 @@ SdlWindow::SdlWindow(SdlWindowPtr window) : window_(std::move(window)) { Refresh
 
 SdlWindow::~SdlWindow() = default;
 
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate >= 24 && mode.refresh_rate <= 500) {
+        return mode.refresh_rate;
+    }
+    return 60;
+}
+
 void SdlWindow::RefreshSize() {
     int pointW = 0;
     int pointH = 0;

@@ -33,6 +33,9 @@ public:
     int width() const { return pixelWidth_; }
     int height() const { return pixelHeight_; }
 
+    /// Frames a second of the display the window is on; 60 where the display does not say.
+    int RefreshRate() const;
+
     /// Reads every pending event; touches, back and tilt go to the input queue.
     PumpResult PumpEvents(engine::Input& input);
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds binwhirl's WebAssembly dependencies (SDL2, FreeType, SDL2_image, SDL2_ttf, Box2D) from
+# Builds binwhirl's WebAssembly dependencies (SDL2, FreeType, SDL2_image, SDL2_ttf, Box2D, Ogg, Vorbis) from
 # Debian's *source* packages with Debian's emscripten -- never Emscripten's downloading ports -- and
 # installs them, plus copies of the nlohmann_json and stb headers, into build-web/deps/.
 #
@@ -204,6 +204,7 @@ build() {
     case "$name" in
         SDL2_image) deps_sum="SDL2=$(stamp_sum SDL2)" ;;
         SDL2_ttf) deps_sum="SDL2=$(stamp_sum SDL2) freetype=$(stamp_sum freetype)" ;;
+        vorbis) deps_sum="ogg=$(stamp_sum ogg)" ;;
     esac
     want="source=$(cat "$STAMPS/fetch-$pkg")
 emscripten=$EM_VERSION
@@ -273,7 +274,16 @@ build_box2d() {
         -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 }
 
-for pkg in libsdl2 freetype libsdl2-image libsdl2-ttf box2d; do fetch "$pkg"; done
+# The sounds' decoder: libvorbisfile and what it stands on. Both trees carry CMake builds; vorbis
+# finds ogg in the prefix through the find root.
+build_ogg() {
+    build ogg libogg lib/libogg.a - -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+}
+build_vorbis() {
+    build vorbis libvorbis lib/libvorbisfile.a - -DOgg_DIR="$PREFIX/lib/cmake/Ogg" -DBUILD_TESTING=OFF
+}
+
+for pkg in libsdl2 freetype libsdl2-image libsdl2-ttf box2d libogg libvorbis; do fetch "$pkg"; done
 
 # One library at a time, each with at most two jobs: the machine's two cores are shared.
 build_SDL2
@@ -281,6 +291,8 @@ build_freetype
 build_box2d
 build_SDL2_image
 build_SDL2_ttf
+build_ogg
+build_vorbis
 
 # ---------------------------------------------------------------------------------------------
 # 4. Header-only libraries: the Emscripten sysroot does not see /usr/include, so copy them in.

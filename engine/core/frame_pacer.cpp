@@ -1,0 +1,36 @@
+#include "engine/core/frame_pacer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+FramePacer::FramePacer(double periodSeconds)
+    : period_(periodSeconds > 0.0 ? periodSeconds : 1.0 / 60.0), idlePeriod_(period_) {}
+
+void FramePacer::SetIdlePeriod(double idlePeriodSeconds) { idlePeriod_ = std::max(idlePeriodSeconds, period_); }
+
+double FramePacer::currentPeriod() const {
+    return unchangedFrames_ >= kUnchangedFramesBeforeIdle ? idlePeriod_ : period_;
+}
+
+double FramePacer::FrameEnded(double now, bool changed) {
+    const double before = currentPeriod();
+    unchangedFrames_ = changed ? 0 : std::min(unchangedFrames_ + 1, kUnchangedFramesBeforeIdle);
+    const double period = currentPeriod();
+    if (!started_ || period != before) {
+        // The first frame, or the rate just changed: count from here.
+        started_ = true;
+        deadline_ = now + period;
+        return period;
+    }
+    deadline_ += period;
+    if (deadline_ <= now) {
+        // Late: start the next frame at once, and when more than a whole frame behind (a stall, a
+        // slow frame) count again from now rather than rushing frames to catch up.
+        if (now - deadline_ > period) deadline_ = now;
+        return 0.0;
+    }
+    return deadline_ - now;
+}
+
+} // namespace engine
