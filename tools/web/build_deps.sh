@@ -277,7 +277,15 @@ build_box2d() {
 # The sounds' decoder: libvorbisfile and what it stands on. Both trees carry CMake builds; vorbis
 # finds ogg in the prefix through the find root.
 build_ogg() {
-    build ogg libogg lib/libogg.a - -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+    # CMake's type-size checks read the size out of a compiled test program, which a wasm object
+    # does not give up; the sizes of WebAssembly's 32-bit data model are given instead.
+    build ogg libogg lib/libogg.a - -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF \
+        -DHAVE_INT16_SIZE=TRUE -DINT16_SIZE=2 -DHAVE_UINT16_SIZE=TRUE -DUINT16_SIZE=2 \
+        -DHAVE_U_INT16_SIZE=FALSE -DU_INT16_SIZE= -DHAVE_INT32_SIZE=TRUE -DINT32_SIZE=4 \
+        -DHAVE_UINT32_SIZE=TRUE -DUINT32_SIZE=4 -DHAVE_U_INT32_SIZE=FALSE -DU_INT32_SIZE= \
+        -DHAVE_INT64_SIZE=TRUE -DINT64_SIZE=8 -DHAVE_SHORT_SIZE=TRUE -DSHORT_SIZE=2 \
+        -DHAVE_INT_SIZE=TRUE -DINT_SIZE=4 -DHAVE_LONG_SIZE=TRUE -DLONG_SIZE=4 \
+        -DHAVE_LONG_LONG_SIZE=TRUE -DLONG_LONG_SIZE=8
 }
 build_vorbis() {
     build vorbis libvorbis lib/libvorbisfile.a - -DOgg_DIR="$PREFIX/lib/cmake/Ogg" -DBUILD_TESTING=OFF
