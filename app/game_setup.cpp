@@ -12,6 +12,8 @@
 #include "garbage/garbage_prefabs.h"
 #include "hud/hud_prefab.h"
 #include "powerups/power_up_prefabs.h"
+#include "progression/achievement_manager_prefab.h"
+#include "progression/reward_popup_prefabs.h"
 #include "services/cloud_prefabs.h"
 #include "services/localization_manager_prefab.h"
 #include "services/sound_manager_prefab.h"
@@ -38,6 +40,8 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterCloudPrefabs(runtime);
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
+    RegisterAchievementManagerPrefab(runtime);
+    RegisterRewardPopupPrefabs(runtime);
     RegisterMainScreen(runtime);
     RegisterStartupScreen(runtime);
     // The English table is every other table's fallback: without it no text can be shown.

@@ -22,6 +22,9 @@
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
 #include "powerups/garbage_rain.h"
+#include "progression/achievement_singleton_manager.h"
+#include "progression/coin_popup_controller.h"
+#include "progression/modal_popup.h"
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
@@ -125,7 +128,9 @@ void GameOverMenu::Update() {
     // The device's back key does what the screen's back button does, while that button shows.
     auto* canvas = gameObject().GetComponent<engine::Canvas>();
     engine::GameObject* back = backButton.get();
-    if (input().backPressed() && canvas && canvas->enabled && back && back->activeInHierarchy()) {
+    // A popup over the screen takes the key first.
+    if (input().backPressed() && canvas && canvas->enabled && back && back->activeInHierarchy() &&
+        !runtime().FindWithTag(ModalPopup::kPopupTag)) {
         ObjectivesModeBackButtonPressed();
     }
 }
@@ -207,14 +212,13 @@ void GameOverMenu::hasFinishedDisplaying() { hasFinishedDisplay = true; }
 
 void GameOverMenu::showRewardPopups() {
     if (isObjectivesMode) return;
-    // Without the reward popups the mode unlock is still earned and stored; the level chooser shows it.
-    if (GameManagerSingleton* gm = manager.get()) {
-        const int unlocked = gm->getLevelUnlocked();
-        if (unlocked == DifficultyModes::kPro || unlocked == DifficultyModes::kMaster) {
-            SetDifficulyText();
-            startConfeti();
-        }
-    }
+    AchievementSingletonManager* checker = AchievementSingletonManager::instance;
+    if (!checker) return;
+    // The mode popup first; closing it shows the queued costumes.
+    const bool shown = checker->showLevelUnlockedPopup() || checker->showRewardPopup();
+    if (!shown) return;
+    SetDifficulyText();
+    startConfeti();
 }
 
 void GameOverMenu::gameOverVibration() {
@@ -424,7 +428,15 @@ void GameOverMenu::ObjectivesPlayButton() {
         if (engine::GameObject* next = nextObjectiveButton.get()) {
             if (auto* picture = next->GetComponent<engine::UIImage>()) picture->SetSprite(nextObjBtnSprites[0]);
         }
-        if (!coinReward.empty() && runtime().HasTemplate(coinReward)) runtime().Instantiate(coinReward);
+        AchievementSingletonManager* checker = AchievementSingletonManager::instance;
+        const bool costumeShown = checker && checker->showRewardPopup();
+        if ((!costumeShown || (objective && objective->prizeId == -1)) && runtime().HasTemplate(coinReward)) {
+            if (engine::GameObject* popup = runtime().Instantiate(coinReward)) {
+                if (auto* coins = popup->GetComponent<CoinPopupController>(); coins && objective) {
+                    coins->SetCoinBonus(objective->coinPrize);
+                }
+            }
+        }
         return;
     }
 
