@@ -11,6 +11,7 @@
 #include "flow/flow_animations.h"
 #include "flow/flow_prefabs.h"
 #include "flow/game_over_menu.h"
+#include "progression/objectives_panel_prefab.h"
 
 namespace {
 
@@ -111,7 +112,16 @@ GameOverMenu* BuildGameOverCanvas(Runtime& rt) {
 
     BuildContinuePanel(rt, screen, *menu, handle);
     BuildOptionsPanel(rt, screen, *menu, handle);
-    menu->objectivesPanel = &Node(rt, root, "ObjectivesPanel", kCentre, {0.0f, kPanelY}, {900.0f, 830.0f});
+    auto& result = PictureNode(rt, root, "ObjectivesPanel", "GameOver/panel", kCentre, {0.0f, kPanelY}, {900.0f, 830.0f});
+    result.GetComponent<UIImage>()->raycastTarget = true;
+    BuildObjectivesPanel(rt, result.transform, ObjectivesPanelLayout::GameOver);
+    menu->objectivesPanel = &result;
+    menu->nextObjectiveButton = &MenuButton(rt, result.transform, "NextObjectiveButton", "GameOver/next_button_play",
+                                            {-70.0f, -315.0f}, {480.0f, 150.0f}, handle, &GameOverMenu::ObjectivesPlayButton)
+                                     ->gameObject();
+    menu->objectiveShareButton = &MenuButton(rt, result.transform, "ObjectiveShareButton", "GameOver/share_button",
+                                             {265.0f, -315.0f}, {140.0f, 140.0f}, handle, &GameOverMenu::OnShareClick)
+                                      ->gameObject();
 
     // Where the pause button stood during play: back to the menu.
     auto* back = Button(rt, root, "BackButton", "GameOver/home_button", kTopRight, {-100.0f, -135.0f}, {140.0f, 140.0f},

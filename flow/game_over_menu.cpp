@@ -25,6 +25,7 @@
 #include "progression/achievement_singleton_manager.h"
 #include "progression/coin_popup_controller.h"
 #include "progression/modal_popup.h"
+#include "progression/objectives_panel.h"
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
@@ -53,6 +54,11 @@ std::size_t EntryOf(int code) { return static_cast<std::size_t>(code - 1); }
 ScreenSetup* GameOverMenu::MainScreen() const {
     engine::GameObject* background = runtime().Find("Background");
     return background ? background->GetComponent<ScreenSetup>() : nullptr;
+}
+
+ObjectivesPanel* GameOverMenu::ResultPanel() const {
+    engine::GameObject* object = objectivesPanel.get();
+    return object ? object->GetComponentInChildren<ObjectivesPanel>(true) : nullptr;
 }
 
 HudController* GameOverMenu::Hud() const {
@@ -402,9 +408,18 @@ void GameOverMenu::RunObjectivesGameOver(bool completed) {
     PlayFromStart(&gameObject(), kTextShrinkState);
     SetActive(backButton, true);
     SetActive(objectivesPanel, true);
+    SetActive(nextObjectiveButton, true);
+    SetActive(objectiveShareButton, true);
     if (HudController* display = Hud()) {
         display->StopTimerChallenge();
         display->StartObjectiveCheck = false;
+        if (ObjectivesPanel* panel = ResultPanel()) {
+            if (display->objective && display->objective->isFinished) {
+                panel->InitPanelWithCurrentObjective();
+            } else {
+                panel->InitPanel();
+            }
+        }
     }
     if (completed) {
         startConfeti();
@@ -440,11 +455,13 @@ void GameOverMenu::ObjectivesPlayButton() {
         return;
     }
 
-    if (objective && objective->isComplete) {
+    ObjectivesPanel* panel = ResultPanel();
+    if (panel ? panel->IsObjectivesCompleted() : objective && objective->isComplete) {
         if (SoundManager* sound = Sound()) sound->PlayMenuMusic();
         if (gm) gm->ResetGameStateProperties(true);
         StopConfeti();
         if (display) display->triggerGameOver = false;
+        if (panel) panel->ChangeLevelOnLevelUp();
         if (gm) gm->isGameplay = false;
         if (engine::GameObject* menuObject = mainMenu.get()) {
             if (auto* canvas = menuObject->GetComponent<engine::Canvas>()) canvas->enabled = true;
@@ -464,7 +481,12 @@ void GameOverMenu::ObjectivesPlayButton() {
     SetActive(backButton, false);
     if (display) display->StartObjectiveCheck = true;
     if (DinoController* thrower = dino.get()) thrower->checkNumberOfPlays();
-    if (ScreenSetup* screen = MainScreen(); screen && objective) screen->ResetDifficulty(objective->difficulty);
+    if (panel) {
+        panel->ResetDifficulty();
+        panel->CheckTimerChallengeRetry(display);
+    } else if (ScreenSetup* screen = MainScreen(); screen && objective) {
+        screen->ResetDifficulty(objective->difficulty);
+    }
     SetActive(objectivesPanel, false);
     if (ScreenSetup* screen = MainScreen()) screen->HideDumpsters(false);
 }
