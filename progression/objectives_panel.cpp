@@ -1,5 +1,6 @@
 #include "progression/objectives_panel.h"
 
+#include "core/difficulty_modes.h"
 #include "core/game_manager_singleton.h"
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
@@ -292,7 +293,11 @@ void ObjectivesPanel::CheckTimerChallengeRetry(HudController* hud) {
 }
 
 void ObjectivesPanel::ResetDifficulty() {
-    if (ScreenSetup* screen = mainScreen.get(); screen && obj) screen->ResetDifficulty(obj->difficulty);
+    ScreenSetup* screen = mainScreen.get();
+    if (!screen || !obj) return;
+    // A field code no mode has would leave the level without bins, a game nobody can play.
+    const bool known = obj->difficulty >= DifficultyModes::kBasic && obj->difficulty <= DifficultyModes::kApprentice;
+    screen->ResetDifficulty(known ? obj->difficulty : DifficultyModes::kBasic);
 }
 
 bool ObjectivesPanel::IsObjectivesCompleted() const {
