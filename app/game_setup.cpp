@@ -2,6 +2,7 @@
 
 #include "app/demo/demo_screen.h"
 #include "app/dev/bins_dev_screen.h"
+#include "app/dev/challenge_dev_screens.h"
 #include "app/dev/play_dev_screen.h"
 #include "app/dev/power_ups_dev_screen.h"
 #include "bins/trash_can_prefab.h"
@@ -40,6 +41,7 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterCloudPrefabs(runtime);
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
+    RegisterChallengeDevScreens(runtime);
     RegisterAchievementManagerPrefab(runtime);
     RegisterRewardPopupPrefabs(runtime);
     RegisterMainScreen(runtime);

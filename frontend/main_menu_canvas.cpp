@@ -114,7 +114,7 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
     ShadowedLabel(rt, play->gameObject().transform, "Label", {55.0f, 10.0f}, {360.0f, 150.0f}, 100.0f, kPaper, {}, "play");
     auto* unlimited = ScreenButton(rt, root, "UnlimitedModeButton", "Menu/challenge_button", kBottom,
                                    {0.0f, kPlayRowY - 238.0f}, {460.0f, 166.0f}, &ScreenSetup::PlayButtonPressedObjecives);
-    ShadowedLabel(rt, unlimited->gameObject().transform, "Label", {52.0f, 8.0f}, {310.0f, 100.0f}, 50.0f, kPaper, {},
+    ShadowedLabel(rt, unlimited->gameObject().transform, "Label", {66.0f, 8.0f}, {300.0f, 100.0f}, 46.0f, kPaper, {},
                   "challenges");
 
     auto* gift = ScreenButton(rt, root, "GiftButton", "Menu/gift_button", kBottom, {-kSideButtonX, kSecondRowY},

@@ -30,7 +30,7 @@ struct Frame {
 Frame FrameOf(ObjectivesPanelLayout layout) {
     switch (layout) {
     case ObjectivesPanelLayout::Menu: return {{900.0f, 1180.0f}, 492.0f, {{250.0f, 90.0f, -70.0f}}, {780.0f, 148.0f}};
-    case ObjectivesPanelLayout::GameOver: return {{900.0f, 830.0f}, 300.0f, {{135.0f, -15.0f, -165.0f}}, {780.0f, 140.0f}};
+    case ObjectivesPanelLayout::GameOver: return {{900.0f, 830.0f}, 330.0f, {{165.0f, 20.0f, -125.0f}}, {780.0f, 136.0f}};
     case ObjectivesPanelLayout::Pause: return {{720.0f, 420.0f}, 0.0f, {{140.0f, 0.0f, -140.0f}}, {720.0f, 130.0f}};
     }
     return {};
@@ -115,7 +115,7 @@ ObjectivesPanel* BuildObjectivesPanel(Runtime& rt, Transform& parent, Objectives
     panel->objective3 = panel->objectives[2];
 
     auto& mark = PictureNode(rt, root.transform, "RedMark", "Objectives/done_stamp", kCentre,
-                             {frame.size.x * 0.5f - 120.0f, frame.titleY - 20.0f}, {230.0f, 230.0f});
+                             {frame.size.x * 0.5f - 90.0f, frame.titleY - 40.0f}, {190.0f, 190.0f});
     mark.transform.localRotation = -14.0f;
     mark.SetActive(false);
     panel->redMark = &mark;

@@ -59,7 +59,7 @@ GameObject* BuildRewardPopup(Runtime& rt) {
     animator->updateMode = AnimatorUpdateMode::Unscaled;
     reward->anim = animator;
 
-    auto* title = ShadowedLabel(rt, box, "Title", {0.0f, 425.0f}, {560.0f, 96.0f}, 52.0f, kPaper);
+    auto* title = ShadowedLabel(rt, box, "Title", {0.0f, 425.0f}, {590.0f, 96.0f}, 40.0f, kPaper);
     title->wrap = false;
     reward->title = title;
 
