@@ -2,6 +2,7 @@
 
 #include "app/demo/demo_screen.h"
 #include "app/dev/bins_dev_screen.h"
+#include "app/dev/challenge_dev_screens.h"
 #include "app/dev/play_dev_screen.h"
 #include "app/dev/power_ups_dev_screen.h"
 #include "bins/trash_can_prefab.h"
@@ -13,6 +14,8 @@
 #include "garbage/garbage_prefabs.h"
 #include "hud/hud_prefab.h"
 #include "powerups/power_up_prefabs.h"
+#include "progression/achievement_manager_prefab.h"
+#include "progression/reward_popup_prefabs.h"
 #include "services/cloud_prefabs.h"
 #include "services/localization_manager_prefab.h"
 #include "services/sound_manager_prefab.h"
@@ -40,6 +43,9 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
     RegisterStoreMenuPrefab(runtime);
+    RegisterChallengeDevScreens(runtime);
+    RegisterAchievementManagerPrefab(runtime);
+    RegisterRewardPopupPrefabs(runtime);
     RegisterMainScreen(runtime);
     RegisterStartupScreen(runtime);
     // The English table is every other table's fallback: without it no text can be shown.

@@ -11,6 +11,8 @@
 #include "flow/flow_animations.h"
 #include "flow/flow_prefabs.h"
 #include "flow/game_over_menu.h"
+#include "progression/challenge_result_label.h"
+#include "progression/objectives_panel_prefab.h"
 
 namespace {
 
@@ -112,7 +114,20 @@ GameOverMenu* BuildGameOverCanvas(Runtime& rt) {
 
     BuildContinuePanel(rt, screen, *menu, handle);
     BuildOptionsPanel(rt, screen, *menu, handle);
-    menu->objectivesPanel = &Node(rt, root, "ObjectivesPanel", kCentre, {0.0f, kPanelY}, {900.0f, 830.0f});
+    auto& result = PictureNode(rt, root, "ObjectivesPanel", "Objectives/result_panel", kCentre, {0.0f, kPanelY},
+                               {900.0f, 830.0f});
+    result.GetComponent<UIImage>()->raycastTarget = true;
+    BuildObjectivesPanel(rt, result.transform, ObjectivesPanelLayout::GameOver);
+    menu->objectivesPanel = &result;
+    menu->nextObjectiveButton = &MenuButton(rt, result.transform, "NextObjectiveButton", "GameOver/next_button_play",
+                                            {-70.0f, -300.0f}, {500.0f, 156.0f}, handle, &GameOverMenu::ObjectivesPlayButton)
+                                     ->gameObject();
+    auto* nextLabel = Label(rt, menu->nextObjectiveButton->transform, "Label", {50.0f, 6.0f}, {360.0f, 100.0f}, 50.0f, kInk);
+    nextLabel->wrap = false;
+    nextLabel->gameObject().AddComponent<ChallengeResultLabel>()->screen = handle;
+    menu->objectiveShareButton = &MenuButton(rt, result.transform, "ObjectiveShareButton", "GameOver/share_button",
+                                             {265.0f, -300.0f}, {140.0f, 140.0f}, handle, &GameOverMenu::OnShareClick)
+                                      ->gameObject();
 
     // Where the pause button stood during play: back to the menu.
     auto* back = Button(rt, root, "BackButton", "GameOver/home_button", kTopRight, {-100.0f, -135.0f}, {140.0f, 140.0f},

@@ -22,6 +22,10 @@
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
 #include "powerups/garbage_rain.h"
+#include "progression/achievement_singleton_manager.h"
+#include "progression/coin_popup_controller.h"
+#include "progression/modal_popup.h"
+#include "progression/objectives_panel.h"
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
@@ -51,6 +55,11 @@ std::size_t EntryOf(int code) { return static_cast<std::size_t>(code - 1); }
 ScreenSetup* GameOverMenu::MainScreen() const {
     engine::GameObject* background = runtime().Find("Background");
     return background ? background->GetComponent<ScreenSetup>() : nullptr;
+}
+
+ObjectivesPanel* GameOverMenu::ResultPanel() const {
+    engine::GameObject* object = objectivesPanel.get();
+    return object ? object->GetComponentInChildren<ObjectivesPanel>(true) : nullptr;
 }
 
 HudController* GameOverMenu::Hud() const {
@@ -126,7 +135,9 @@ void GameOverMenu::Update() {
     // The device's back key does what the screen's back button does, while that button shows.
     auto* canvas = gameObject().GetComponent<engine::Canvas>();
     engine::GameObject* back = backButton.get();
-    if (input().backPressed() && canvas && canvas->enabled && back && back->activeInHierarchy()) {
+    // A popup over the screen takes the key first.
+    if (input().backPressed() && canvas && canvas->enabled && back && back->activeInHierarchy() &&
+        !runtime().FindWithTag(ModalPopup::kPopupTag)) {
         ObjectivesModeBackButtonPressed();
     }
 }
@@ -213,12 +224,15 @@ void GameOverMenu::hasFinishedDisplaying() { hasFinishedDisplay = true; }
 
 void GameOverMenu::showRewardPopups() {
     if (isObjectivesMode) return;
-    // Without the reward popups the mode unlock is still earned and stored; the level chooser shows it.
+    AchievementSingletonManager* checker = AchievementSingletonManager::instance;
+    // Decided at the game over; taken here so that a later panel does not announce it again.
     const int unlocked = std::exchange(levelUnlockedByGame, 0);
-    if (unlocked == DifficultyModes::kPro || unlocked == DifficultyModes::kMaster) {
-        SetDifficulyText();
-        startConfeti();
-    }
+    if (!checker) return;
+    // The mode popup first; closing it shows the queued costumes.
+    const bool shown = checker->showLevelUnlockedPopup(unlocked) || checker->showRewardPopup();
+    if (!shown) return;
+    SetDifficulyText();
+    startConfeti();
 }
 
 void GameOverMenu::gameOverVibration() {
@@ -409,9 +423,18 @@ void GameOverMenu::RunObjectivesGameOver(bool completed) {
     PlayFromStart(&gameObject(), kTextShrinkState);
     SetActive(backButton, true);
     SetActive(objectivesPanel, true);
+    SetActive(nextObjectiveButton, true);
+    SetActive(objectiveShareButton, true);
     if (HudController* display = Hud()) {
         display->StopTimerChallenge();
         display->StartObjectiveCheck = false;
+        if (ObjectivesPanel* panel = ResultPanel()) {
+            if (display->objective && display->objective->isFinished) {
+                panel->InitPanelWithCurrentObjective();
+            } else {
+                panel->InitPanel();
+            }
+        }
     }
     if (completed) {
         startConfeti();
@@ -435,15 +458,25 @@ void GameOverMenu::ObjectivesPlayButton() {
         if (engine::GameObject* next = nextObjectiveButton.get()) {
             if (auto* picture = next->GetComponent<engine::UIImage>()) picture->SetSprite(nextObjBtnSprites[0]);
         }
-        if (!coinReward.empty() && runtime().HasTemplate(coinReward)) runtime().Instantiate(coinReward);
+        AchievementSingletonManager* checker = AchievementSingletonManager::instance;
+        const bool costumeShown = checker && checker->showRewardPopup();
+        if ((!costumeShown || (objective && objective->prizeId == -1)) && runtime().HasTemplate(coinReward)) {
+            if (engine::GameObject* popup = runtime().Instantiate(coinReward)) {
+                if (auto* coins = popup->GetComponent<CoinPopupController>(); coins && objective) {
+                    coins->SetCoinBonus(objective->coinPrize);
+                }
+            }
+        }
         return;
     }
 
-    if (objective && objective->isComplete) {
+    ObjectivesPanel* panel = ResultPanel();
+    if (panel ? panel->IsObjectivesCompleted() : objective && objective->isComplete) {
         if (SoundManager* sound = Sound()) sound->PlayMenuMusic();
         if (gm) gm->ResetGameStateProperties(true);
         StopConfeti();
         if (display) display->triggerGameOver = false;
+        if (panel) panel->ChangeLevelOnLevelUp();
         if (gm) gm->isGameplay = false;
         if (engine::GameObject* menuObject = mainMenu.get()) {
             if (auto* canvas = menuObject->GetComponent<engine::Canvas>()) canvas->enabled = true;
@@ -463,7 +496,12 @@ void GameOverMenu::ObjectivesPlayButton() {
     SetActive(backButton, false);
     if (display) display->StartObjectiveCheck = true;
     if (DinoController* thrower = dino.get()) thrower->checkNumberOfPlays();
-    if (ScreenSetup* screen = MainScreen(); screen && objective) screen->ResetDifficulty(objective->difficulty);
+    if (panel) {
+        panel->ResetDifficulty();
+        panel->CheckTimerChallengeRetry(display);
+    } else if (ScreenSetup* screen = MainScreen(); screen && objective) {
+        screen->ResetDifficulty(objective->difficulty);
+    }
     SetActive(objectivesPanel, false);
     if (ScreenSetup* screen = MainScreen()) screen->HideDumpsters(false);
 }

@@ -13,6 +13,7 @@ class UIText;
 class DinoController;
 class GameManagerSingleton;
 class HudController;
+class ObjectivesPanel;
 class ScreenSetup;
 
 /// The game-over screen over the play field (the object named and tagged "GameOver"): the continue
@@ -136,6 +137,8 @@ public:
 private:
     ScreenSetup* MainScreen() const;
     HudController* Hud() const;
+    /// The challenge panel inside the challenge result.
+    ObjectivesPanel* ResultPanel() const;
     void SetActive(const engine::ObjectHandle& object, bool active) const;
     void HideChallengeButtons() const;
     void PlayFromStart(const engine::ObjectHandle& object, const char* state) const;

@@ -8,6 +8,7 @@
 #include "flow/flow_prefabs.h"
 #include "flow/pause_hold.h"
 #include "flow/pause_screen.h"
+#include "progression/objectives_panel_prefab.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ GameObject* BuildPauseScreen(Runtime& rt, bool withObjectives) {
     if (withObjectives) {
         auto& objectives = Node(rt, panel.transform, "Objectives", kCentre, {0.0f, 120.0f}, {720.0f, 420.0f});
         pause->objectives = &objectives;
+        BuildObjectivesPanel(rt, objectives.transform, ObjectivesPanelLayout::Pause);
     }
     return &screen;
 }

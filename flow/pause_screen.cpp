@@ -5,6 +5,9 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "flow/main_screen.h"
+#include "hud/hud_controller.h"
+#include "hud/objective_model.h"
+#include "progression/objectives_panel.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"
 
@@ -18,9 +21,19 @@ void PauseScreen::Update() {
 }
 
 void PauseScreen::SetObjectives() {
-    // The challenge variant lists the level's objectives; it shows the list as the level's panel
-    // left it, with nothing more to fill in until the challenge panel exists.
-    if (engine::GameObject* list = objectives.get()) list->SetActive(true);
+    engine::GameObject* list = objectives.get();
+    if (!list) return;
+    list->SetActive(true);
+    auto* panel = list->GetComponentInChildren<ObjectivesPanel>(true);
+    if (!panel) return;
+    const engine::GameObject* hudObject = runtime().FindWithTag("HUD");
+    const HudController* hud = hudObject ? hudObject->GetComponent<HudController>() : nullptr;
+    // A finished level replayed shows this attempt's rows, not the rows of the game that finished it.
+    if (hud && hud->objective && hud->objective->isFinished) {
+        panel->InitPanelWithCurrentObjective();
+    } else {
+        panel->InitPanel();
+    }
 }
 
 void PauseScreen::OnPuasePressed() {

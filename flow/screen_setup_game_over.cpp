@@ -12,6 +12,7 @@
 #include "frontend/main_menu.h"
 #include "hud/hud_controller.h"
 #include "platform/storage/preference_store.h"
+#include "progression/achievement_singleton_manager.h"
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
@@ -59,6 +60,7 @@ void ScreenSetup::TriggerGameOver(bool objectivesCompleted) {
         if (const int unlocked = gm->getLevelUnlocked()) screen->levelUnlockedByGame = unlocked;
     }
     StopGameplay();
+    if (AchievementSingletonManager* checker = AchievementSingletonManager::instance) checker->checkScoreBasedAchievements();
     if (level != DifficultyModes::kApprentice) {
         if (MainMenu* menu = mainMenu ? mainMenu->GetComponent<MainMenu>() : nullptr) menu->SaveLeaderboardScore(level, score);
     }
@@ -116,6 +118,7 @@ void ScreenSetup::saveTotalScore() {
     if (!gm) return;
     PlayerState::AddToTotalScore(gm->score);
     UsageEvents::Record("gameplayFinalScore " + std::to_string(gm->score) + " on " + getLevel(gm->level));
+    if (AchievementSingletonManager* checker = AchievementSingletonManager::instance) checker->checkMaxScoreBasedAchievementes();
 }
 
 bool ScreenSetup::CheckMaxScore() {

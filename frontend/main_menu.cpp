@@ -16,6 +16,7 @@
 #include "frontend/menu_button_body.h"
 #include "platform/storage/preference_store.h"
 #include "progression/coin_wallet.h"
+#include "progression/objectives_panel.h"
 #include "progression/stored_preferences.h"
 #include "services/games_service.h"
 #include "services/sound_manager.h"
@@ -208,7 +209,10 @@ void MainMenu::showCoinPopup() {
 }
 
 void MainMenu::ShowObjectivesPanel(bool show) {
-    if (engine::GameObject* panel = objPanel.get()) panel->SetActive(show);
+    engine::GameObject* panel = objPanel.get();
+    if (!panel) return;
+    panel->SetActive(show);
+    if (auto* challenges = panel->GetComponent<ObjectivesPanel>(); challenges && show) challenges->InitPanel();
 }
 
 void MainMenu::HideMainPanel(bool hide) {

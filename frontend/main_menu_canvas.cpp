@@ -18,6 +18,8 @@
 #include "frontend/main_menu_hand_controller.h"
 #include "frontend/menu_button_body.h"
 #include "progression/reward_prefabs.h"
+#include "progression/objectives_panel.h"
+#include "progression/objectives_panel_prefab.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ using namespace canvas_parts;
 constexpr int kMenuOrder = 5;
 constexpr float kTopRowY = -110.0f;
 /// Heights above the bottom of the screen of the play button and of the row under it.
-constexpr float kPlayRowY = 720.0f;
+constexpr float kPlayRowY = 820.0f;
 constexpr float kSecondRowY = 420.0f;
 constexpr float kSideButtonX = 270.0f;
 constexpr float kSlidingMass = 0.2f;
@@ -112,10 +114,10 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
                               &ScreenSetup::playButtonPressed);
     // Beside the play icon drawn into the button, not over it.
     ShadowedLabel(rt, play->gameObject().transform, "Label", {88.0f, 10.0f}, {320.0f, 150.0f}, 100.0f, kPaper, {}, "play");
-    auto* unlimited = ScreenButton(rt, root, "UnlimitedModeButton", "Menu/unlimited_button", kBottom,
-                                   {0.0f, kPlayRowY - 250.0f}, {500.0f, 210.0f}, &ScreenSetup::PlayButtonPressedObjecives);
-    // The challenge levels that button opens are not part of this build yet.
-    unlimited->gameObject().SetActive(false);
+    auto* unlimited = ScreenButton(rt, root, "UnlimitedModeButton", "Menu/challenge_button", kBottom,
+                                   {0.0f, kPlayRowY - 238.0f}, {460.0f, 166.0f}, &ScreenSetup::PlayButtonPressedObjecives);
+    ShadowedLabel(rt, unlimited->gameObject().transform, "Label", {66.0f, 8.0f}, {300.0f, 100.0f}, 46.0f, kPaper, {},
+                  "challenges");
 
     auto* gift = ScreenButton(rt, root, "GiftButton", "Menu/gift_button", kBottom, {-kSideButtonX, kSecondRowY},
                               {220.0f, 226.0f}, &ScreenSetup::giftButtonPressed);
@@ -173,6 +175,11 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
     pieceMover->bodyType = RigidbodyType::Kinematic;
     pieceBody->gameObject().GetComponent<BoxCollider2D>()->isTrigger = true;
     pieceBody->gameObject().AddComponent<DraggableGarbage>()->menu = handle;
+
+    // Over the faded menu once the thrower has walked in for a challenge.
+    ObjectivesPanel* challenges = BuildObjectivesPanel(rt, menuObject.transform, ObjectivesPanelLayout::Menu);
+    challenges->gameObject().SetActive(false);
+    menu->objPanel = &challenges->gameObject();
 
     menu->mainPanel = &panel;
     menu->free = &freeTag;

@@ -1,5 +1,15 @@
 #include "hud/objective_model.h"
 
+#include "platform/services/platform_services.h"
+#include "platform/storage/preference_store.h"
+
+namespace {
+
+/// The kind of the timer objective, the one a finished level keeps asking for.
+constexpr int kTimerKind = 34;
+
+} // namespace
+
 void ObjectiveModel::SetArrayControllers() {
     objectives = {objective1Tag, objective2Tag, objective3Tag};
     counters = {count1, count2, count3};
@@ -11,4 +21,12 @@ void ObjectiveModel::SetObjectiveCompleted(int index) {
     if (index < 0 || index >= static_cast<int>(completed.size())) return;
     completed[static_cast<std::size_t>(index)] = 1;
     isComplete = completed[0] == 1 && completed[1] == 1 && completed[2] == 1;
+}
+
+void ObjectiveModel::SetDoneObjectves() {
+    platform::PreferenceStore* prefs = platform::PlatformServices::Current().preferences;
+    for (std::size_t i = 0; i < completed.size(); ++i) completed[i] = prefs ? prefs->GetInt(tags[i]) : 0;
+    completion_ = completed[0] == 1 && completed[1] == 1 && completed[2] == 1;
+    if (completion_) completed = objective1Tag == kTimerKind ? std::array<int, 3>{0, 1, 1} : std::array<int, 3>{};
+    isComplete = false;
 }

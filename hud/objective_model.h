@@ -36,4 +36,12 @@ public:
     void SetArrayControllers();
     /// Marks objective i done; the level is complete once all three are.
     void SetObjectiveCompleted(int index);
+    /// Takes the stored progress as this attempt's. A level finished before is played again from
+    /// scratch, except that a timer level only asks for its timer again.
+    void SetDoneObjectves();
+    /// All three stored progress keys were 1 when the progress was last taken.
+    bool completion() const { return completion_; }
+
+private:
+    bool completion_ = false;
 };

@@ -10,7 +10,15 @@
 #include "engine/ui/ui_button.h"
 #include "garbage/garbage_item.h"
 #include "platform/storage/file_preference_store.h"
+#include "progression/achievement_singleton_manager.h"
+#include "progression/coin_popup_controller.h"
+#include "progression/custom_toggle.h"
+#include "progression/modal_popup.h"
+#include "progression/objectives_panel.h"
+#include "progression/reward_popup.h"
 #include "progression/coin_wallet.h"
+#include "engine/ui/ui_text.h"
+#include "hud/objective_model.h"
 
 #include <cmath>
 #include <optional>
@@ -97,6 +105,54 @@ json GameState(engine::Runtime& rt) {
     return state;
 }
 
+/// The challenge panel the player sees, if any: the level, its place in the list and its rows.
+json OpenChallengePanel(engine::Runtime& rt) {
+    for (const auto& owned : rt.objects()) {
+        const auto* panel = owned->GetComponent<ObjectivesPanel>();
+        if (!panel || !owned->activeInHierarchy() || owned->destroyRequested()) continue;
+        const engine::Canvas* canvas = CanvasOf(*owned);
+        if (canvas && !canvas->enabled) continue;
+        const ObjectiveModel* level = panel->GetCurrentObjective();
+        json rows = json::array();
+        for (const auto& handle : panel->objectives) {
+            const CustomToggle* row = handle.get();
+            if (row && row->gameObject().activeSelf()) rows.push_back(row->isOn());
+        }
+        const engine::GameObject* mark = panel->redMark.get();
+        return {{"name", owned->name},
+                {"level", level ? json(level->level) : json(nullptr)},
+                {"position", panel->position()},
+                {"rows", std::move(rows)},
+                {"redMark", mark && mark->activeSelf()}};
+    }
+    return nullptr;
+}
+
+/// The popups on the screen, oldest first, and the costumes still waiting for theirs.
+json Popups(engine::Runtime& rt) {
+    json open = json::array();
+    for (engine::GameObject* object : rt.FindAllWithTag(ModalPopup::kPopupTag)) {
+        const auto* popup = object->GetComponent<ModalPopup>();
+        if (!popup || popup->isClosing() || object->destroyRequested()) continue;
+        json entry = {{"name", object->name}};
+        if (const auto* reward = object->GetComponent<RewardPopup>()) {
+            if (reward->isLevelUnlocked) {
+                entry["unlockedLevel"] = reward->unlockedLevel;
+            } else {
+                entry["costume"] = reward->costume.id;
+            }
+        } else if (const auto* coins = object->GetComponent<CoinPopupController>()) {
+            if (const engine::UIText* bonus = coins->bonus.get()) entry["bonus"] = bonus->text;
+        }
+        open.push_back(std::move(entry));
+    }
+    json queued = json::array();
+    if (const AchievementSingletonManager* checker = AchievementSingletonManager::instance) {
+        for (const Achievement& achievement : checker->unlockedAchivements) queued.push_back(achievement.costume.id);
+    }
+    return {{"open", std::move(open)}, {"queued", std::move(queued)}};
+}
+
 } // namespace
 
 json DumpState(GameSession& session) {
@@ -127,6 +183,8 @@ json DumpState(GameSession& session) {
         {"prefs", session.preferences().Data().ToJson()},
     };
     state.update(GameState(rt));
+    state["challengePanel"] = OpenChallengePanel(rt);
+    state["popups"] = Popups(rt);
     return state;
 }
 

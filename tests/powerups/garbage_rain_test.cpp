@@ -10,6 +10,7 @@
 #include "platform/storage/preference_store.h"
 #include "flow/screen_setup.h"
 #include "tests/flow/main_screen_game.h"
+#include "tests/progression/reward_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,8 @@ TEST(GarbageRain, PiecesComeToRestOnTheGroundAndARetryTakesThemAwayAndGivesTheFi
     }
 
     ASSERT_TRUE(g.WaitForGameOverPanel());
+    // 400 points in basic open pro and win costumes; their popups go first.
+    progressiontest::DismissRewardPopups(g.game());
     ASSERT_TRUE(g.TapElement("RetryButton"));
     g.game().Step();
     EXPECT_TRUE(RainPieces(g).empty());

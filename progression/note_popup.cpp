@@ -1,0 +1,3 @@
+#include "progression/note_popup.h"
+
+void NotePopup::onButtonPressed() { backButtonPressed(); }
