@@ -30,8 +30,8 @@ using namespace canvas_parts;
 constexpr int kMenuOrder = 5;
 constexpr float kTopRowY = -110.0f;
 /// Heights above the bottom of the screen of the play button and of the row under it.
-constexpr float kPlayRowY = 820.0f;
-constexpr float kSecondRowY = 420.0f;
+constexpr float kPlayRowY = 760.0f;
+constexpr float kSecondRowY = 370.0f;
 constexpr float kSideButtonX = 270.0f;
 constexpr float kSlidingMass = 0.2f;
 
@@ -115,8 +115,8 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
     // Beside the play icon drawn into the button, not over it.
     ShadowedLabel(rt, play->gameObject().transform, "Label", {88.0f, 10.0f}, {320.0f, 150.0f}, 100.0f, kPaper, {}, "play");
     auto* unlimited = ScreenButton(rt, root, "UnlimitedModeButton", "Menu/challenge_button", kBottom,
-                                   {0.0f, kPlayRowY - 238.0f}, {460.0f, 166.0f}, &ScreenSetup::PlayButtonPressedObjecives);
-    ShadowedLabel(rt, unlimited->gameObject().transform, "Label", {66.0f, 8.0f}, {300.0f, 100.0f}, 46.0f, kPaper, {},
+                                   {0.0f, kPlayRowY - 222.0f}, {440.0f, 140.0f}, &ScreenSetup::PlayButtonPressedObjecives);
+    ShadowedLabel(rt, unlimited->gameObject().transform, "Label", {62.0f, 6.0f}, {290.0f, 90.0f}, 44.0f, kPaper, {},
                   "challenges");
 
     auto* gift = ScreenButton(rt, root, "GiftButton", "Menu/gift_button", kBottom, {-kSideButtonX, kSecondRowY},
