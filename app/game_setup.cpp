@@ -4,6 +4,7 @@
 #include "app/dev/bins_dev_screen.h"
 #include "app/dev/play_dev_screen.h"
 #include "app/dev/power_ups_dev_screen.h"
+#include "app/dev/rewards_dev_screen.h"
 #include "bins/trash_can_prefab.h"
 #include "catalogue/store_menu_prefab.h"
 #include "core/game_manager_prefab.h"
@@ -39,6 +40,7 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterCloudPrefabs(runtime);
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
+    RegisterRewardsDevScreens(runtime);
     RegisterStoreMenuPrefab(runtime);
     RegisterMainScreen(runtime);
     RegisterStartupScreen(runtime);
