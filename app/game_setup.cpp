@@ -5,6 +5,7 @@
 #include "app/dev/challenge_dev_screens.h"
 #include "app/dev/play_dev_screen.h"
 #include "app/dev/power_ups_dev_screen.h"
+#include "app/dev/rewards_dev_screen.h"
 #include "bins/trash_can_prefab.h"
 #include "catalogue/store_menu_prefab.h"
 #include "core/game_manager_prefab.h"
@@ -42,6 +43,7 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterCloudPrefabs(runtime);
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
+    RegisterRewardsDevScreens(runtime);
     RegisterStoreMenuPrefab(runtime);
     RegisterChallengeDevScreens(runtime);
     RegisterAchievementManagerPrefab(runtime);

@@ -97,7 +97,7 @@ void Strip(Runtime& rt, Transform& root, CreateProfile& profile) {
 
 void Texts(Runtime& rt, Transform& root, CreateProfile& profile) {
     auto& plate = PictureNode(rt, root, "NamePlate", "Menu/Store/name_plate", kCentre, {0.0f, kNameY}, {720.0f, 190.0f});
-    profile.costumeName = ShadowedLabel(rt, plate.transform, "CostumeName", {0.0f, 10.0f}, {520.0f, 100.0f}, 62.0f, kPaper);
+    profile.costumeName = ShadowedLabel(rt, plate.transform, "CostumeName", {0.0f, 0.0f}, {520.0f, 100.0f}, 62.0f, kPaper);
 
     auto& panel = PictureNode(rt, root, "DescriptionPanel", "Menu/Store/description_panel", kCentre, {0.0f, kDescriptionY},
                               {880.0f, 270.0f});

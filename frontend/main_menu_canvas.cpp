@@ -141,7 +141,8 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
     auto& path = rt.CreateObject("HandPath", &hints.transform);
     auto& swipeHand = PictureNode(rt, hints.transform, "SwipeHand", "Menu/hand_point", kCentre, {0.0f, 0.0f}, {150.0f, 200.0f});
     swipeHand.GetComponent<RectTransform>()->pivot = {0.35f, 0.95f};
-    auto& tapHand = Node(rt, hints.transform, "TapHand", kCentre, {150.0f, kPlayRowY - kSecondRowY - 40.0f}, {150.0f, 200.0f});
+    // It taps the play icon: over the label it would hide the longer words of some languages.
+    auto& tapHand = Node(rt, hints.transform, "TapHand", kCentre, {-180.0f, kPlayRowY - kSecondRowY - 40.0f}, {150.0f, 200.0f});
     PictureNode(rt, tapHand.transform, "Ring", "Menu/hand_tap_ring", kCentre, {-30.0f, 85.0f}, {130.0f, 130.0f});
     PictureNode(rt, tapHand.transform, "Hand", "Menu/hand_point", kCentre, {0.0f, 0.0f}, {150.0f, 200.0f});
     tapHand.GetComponent<RectTransform>()->pivot = {0.35f, 0.95f};

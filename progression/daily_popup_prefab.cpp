@@ -16,7 +16,8 @@ using namespace canvas_parts;
 
 /// Over the menu and the gift screen: the day is announced whatever else is open.
 constexpr int kDailyPopupOrder = 45;
-constexpr Color kSunny = Color::FromHex(0xFFD23F);
+/// The prize's amount and name: warm like the coins, and dark enough to read on the cream panel.
+constexpr Color kPrizeOrange = Color::FromHex(0xFF8A3D);
 
 /// The turning rays behind a prize.
 void Rays(Runtime& rt, Transform& parent, Vector2 at, float size) {
@@ -37,40 +38,41 @@ GameObject* BuildDailyPopup(Runtime& rt) {
     shade->color = Color{1.0f, 1.0f, 1.0f, 0.85f};
     shade->raycastTarget = true;
 
-    auto& panel = PictureNode(rt, root, "Panel", "Rewards/daily_panel", kCentre, {0.0f, -20.0f}, {880.0f, 1040.0f});
+    // Places in the panel's picture, from its centre: the title on its ribbon, the day's line under
+    // it, the prize in its tray, and the prize's amount or name over the button below the tray.
+    auto& panel = PictureNode(rt, root, "Panel", "Rewards/daily_panel", kCentre, {0.0f, -20.0f}, {880.0f, 1160.0f});
     panel.GetComponent<UIImage>()->raycastTarget = true;
-    auto& ribbon = PictureNode(rt, panel.transform, "TitleRibbon", "GameOver/title_ribbon", kTop, {0.0f, 40.0f},
-                               {800.0f, 210.0f});
-    UIText* title = ShadowedLabel(rt, ribbon.transform, "Title", {0.0f, 18.0f}, {640.0f, 120.0f}, 80.0f, kPaper);
-    PictureNode(rt, panel.transform, "Calendar", "Rewards/calendar", kTop, {-250.0f, -250.0f}, {150.0f, 150.0f});
-    UIText* day = Label(rt, panel.transform, "DayText", {70.0f, 255.0f}, {520.0f, 100.0f}, 58.0f, kInk);
+    UIText* title = ShadowedLabel(rt, panel.transform, "Title", {0.0f, 428.0f}, {500.0f, 96.0f}, 72.0f, kPaper);
+    PictureNode(rt, panel.transform, "Calendar", "Rewards/calendar", kCentre, {-270.0f, 300.0f}, {104.0f, 104.0f});
+    UIText* day = Label(rt, panel.transform, "DayText", {60.0f, 298.0f}, {500.0f, 80.0f}, 54.0f, kInk);
+    const Vector2 tray{0.0f, 30.0f};
 
     auto* daily = popup.AddComponent<DailyPopup>();
     ComponentHandle<DailyPopup> handle = daily;
 
     // ---- Coins -------------------------------------------------------------------------------------
-    auto& money = Node(rt, panel.transform, "MoneyPopup", kCentre, {0.0f, 0.0f}, {880.0f, 1040.0f});
-    Rays(rt, money.transform, {0.0f, 40.0f}, 620.0f);
-    PictureNode(rt, money.transform, "Coins", "Rewards/daily_coins", kCentre, {0.0f, 50.0f}, {360.0f, 312.0f});
-    UIText* amount = ShadowedLabel(rt, money.transform, "MoneyText", {0.0f, -180.0f}, {520.0f, 150.0f}, 120.0f, kSunny);
-    auto* ok = Button(rt, money.transform, "OkButton", "Menu/button_green", kCentre, {0.0f, -370.0f}, {440.0f, 178.0f},
+    auto& money = Node(rt, panel.transform, "MoneyPopup", kCentre, {0.0f, 0.0f}, {880.0f, 1160.0f});
+    Rays(rt, money.transform, tray, 420.0f);
+    PictureNode(rt, money.transform, "Coins", "Rewards/daily_coins", kCentre, tray, {345.0f, 299.0f});
+    UIText* amount = ShadowedLabel(rt, money.transform, "MoneyText", {0.0f, -262.0f}, {520.0f, 110.0f}, 100.0f, kPrizeOrange);
+    auto* ok = Button(rt, money.transform, "OkButton", "Menu/button_green", kCentre, {0.0f, -445.0f}, {420.0f, 160.0f},
                       [handle] {
                           if (DailyPopup* p = handle.get()) p->backButtonPressed();
                       });
-    ShadowedLabel(rt, ok->gameObject().transform, "Label", {0.0f, 8.0f}, {360.0f, 120.0f}, 72.0f, kPaper, {}, "ok");
+    ShadowedLabel(rt, ok->gameObject().transform, "Label", {0.0f, 8.0f}, {340.0f, 110.0f}, 68.0f, kPaper, {}, "ok");
 
     // ---- A costume -------------------------------------------------------------------------------------
-    auto& costume = Node(rt, panel.transform, "CostumePopup", kCentre, {0.0f, 0.0f}, {880.0f, 1040.0f});
-    Rays(rt, costume.transform, {0.0f, 60.0f}, 620.0f);
-    auto& preview = PictureNode(rt, costume.transform, "DinoCostume", "CostumePreview/pajamas", kCentre, {0.0f, 70.0f},
-                                {380.0f, 380.0f});
-    UIText* name = ShadowedLabel(rt, costume.transform, "CostumeName", {0.0f, -180.0f}, {700.0f, 110.0f}, 76.0f, kSunny);
-    LocalizedLabel(rt, costume.transform, "NewCostume", "reward_subtitle", {0.0f, -260.0f}, {700.0f, 70.0f}, 44.0f, kInk);
-    auto* use = Button(rt, costume.transform, "UseButton", "Menu/button_green", kCentre, {0.0f, -380.0f},
-                       {440.0f, 178.0f}, [handle] {
+    auto& costume = Node(rt, panel.transform, "CostumePopup", kCentre, {0.0f, 0.0f}, {880.0f, 1160.0f});
+    Rays(rt, costume.transform, tray, 420.0f);
+    auto& preview = PictureNode(rt, costume.transform, "DinoCostume", "CostumePreview/pajamas", kCentre, tray,
+                                {360.0f, 360.0f});
+    UIText* name = ShadowedLabel(rt, costume.transform, "CostumeName", {0.0f, -250.0f}, {700.0f, 96.0f}, 76.0f, kPrizeOrange);
+    LocalizedLabel(rt, costume.transform, "NewCostume", "reward_subtitle", {0.0f, -332.0f}, {700.0f, 56.0f}, 42.0f, kInk);
+    auto* use = Button(rt, costume.transform, "UseButton", "Menu/button_green", kCentre, {0.0f, -462.0f},
+                       {400.0f, 150.0f}, [handle] {
                            if (DailyPopup* p = handle.get()) p->UseButtonPressed();
                        });
-    ShadowedLabel(rt, use->gameObject().transform, "Label", {0.0f, 8.0f}, {360.0f, 120.0f}, 72.0f, kPaper, {}, "use");
+    ShadowedLabel(rt, use->gameObject().transform, "Label", {0.0f, 8.0f}, {320.0f, 104.0f}, 64.0f, kPaper, {}, "use");
     Button(rt, costume.transform, "CloseButton", "Menu/close_button", kTopRight, {-40.0f, -150.0f}, {120.0f, 120.0f},
            [handle] {
                if (DailyPopup* p = handle.get()) p->backButtonPressed();

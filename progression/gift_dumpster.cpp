@@ -149,7 +149,7 @@ void GiftDumpster::openDumpster() {
 }
 
 void GiftDumpster::GivePrize() {
-    model = DrawPrize(runtime().random(), costumeList);
+    model = drawPrize ? drawPrize(runtime().random(), costumeList) : DrawPrize(runtime().random(), costumeList);
     if (!model) {
         if (engine::UIImage* open = buyButton ? buyButton->gameObject().GetComponent<engine::UIImage>() : nullptr) {
             open->SetSprite(giftButton);

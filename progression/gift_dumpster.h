@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     /// The prize of an opened gift: a costume record, or none for coins. Half the gifts are coins; a
     /// costume already owned, or an empty catalogue, turns into coins too.
     static std::optional<CostumeModel> DrawPrize(engine::Random& random, const std::vector<CostumeModel>& costumes);
+    /// How this screen draws its prize: DrawPrize, unless a development screen shows a given one.
+    std::function<std::optional<CostumeModel>(engine::Random&, const std::vector<CostumeModel>&)> drawPrize = DrawPrize;
 
     void Awake() override;
     void Update() override;

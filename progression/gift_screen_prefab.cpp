@@ -20,6 +20,8 @@ using namespace canvas_parts;
 constexpr int kGiftScreenOrder = 30;
 constexpr const char* kCoinBonusPrefab = "GiftCoinBonus";
 constexpr Color kSunny = Color::FromHex(0xFFD23F);
+/// The ready gift's call on the white timer pill: warm, and dark enough to read on white.
+constexpr Color kReadyRed = Color::FromHex(0xE5484D);
 
 GameObject* BuildGiftScreen(Runtime& rt) {
     auto& screen = rt.CreateObject("GiftDumpster");
@@ -52,7 +54,8 @@ GameObject* BuildGiftScreen(Runtime& rt) {
     ShadowedLabel(rt, ribbon.transform, "Title", {0.0f, 18.0f}, {640.0f, 120.0f}, 80.0f, kPaper, {}, "gift_title");
 
     // ---- The dumpster and its prize, back to front ------------------------------------------------------
-    const Vector2 dumpsterAt{0.0f, 120.0f};
+    // Low enough that the prize and its amount above it stay clear of the title.
+    const Vector2 dumpsterAt{0.0f, 60.0f};
     const Vector2 dumpsterSize{640.0f, 640.0f};
     auto& rays = PictureNode(rt, root, "Rays", "Rewards/reward_rays", kCentre, dumpsterAt + Vector2{0.0f, 60.0f},
                              {820.0f, 820.0f});
@@ -61,8 +64,9 @@ GameObject* BuildGiftScreen(Runtime& rt) {
     auto& behind = PictureNode(rt, root, "DumpsterBehind", "Rewards/dumpster_open_back", kCentre, dumpsterAt, dumpsterSize);
     auto& prize = PictureNode(rt, root, "Price", "Rewards/prize_coins", kCentre, dumpsterAt + Vector2{0.0f, 170.0f},
                               {300.0f, 250.0f});
+    // Above the prize: under it the dumpster's front would hide it.
     UIText* prizeText =
-        ShadowedLabel(rt, prize.transform, "PriceText", {0.0f, -175.0f}, {600.0f, 120.0f}, 92.0f, kSunny);
+        ShadowedLabel(rt, prize.transform, "PriceText", {0.0f, 200.0f}, {600.0f, 100.0f}, 84.0f, kSunny);
     auto& front = PictureNode(rt, root, "DumpsterFront", "Rewards/dumpster_open_front", kCentre, dumpsterAt, dumpsterSize);
     auto& closed = PictureNode(rt, root, "Dumpster", "Rewards/dumpster_closed", kCentre, dumpsterAt, dumpsterSize);
     closed.GetComponent<RectTransform>()->pivot = {0.5f, 0.1f};
@@ -76,7 +80,8 @@ GameObject* BuildGiftScreen(Runtime& rt) {
     auto* open = Button(rt, root, "BuyButton", "Rewards/open_button", kCentre, {0.0f, -380.0f}, {460.0f, 186.0f},
                         call(&GiftDumpster::buyButtonPressed));
     open->disabledTint = Color{0.7f, 0.7f, 0.72f, 1.0f};
-    UIText* openText = Label(rt, open->gameObject().transform, "Label", {0.0f, 10.0f}, {380.0f, 120.0f}, 72.0f, kPaper);
+    // Beside the dumpster icon drawn into the button's left end.
+    UIText* openText = Label(rt, open->gameObject().transform, "Label", {62.0f, 10.0f}, {300.0f, 120.0f}, 72.0f, kPaper);
     auto* use = Button(rt, root, "UseButton", "Menu/button_green", kCentre, {0.0f, -600.0f}, {420.0f, 170.0f},
                        call(&GiftDumpster::UseButtonPressed));
     Label(rt, use->gameObject().transform, "Label", {0.0f, 8.0f}, {360.0f, 120.0f}, 64.0f, kPaper);
@@ -119,11 +124,12 @@ void RegisterGiftScreenPrefab(Runtime& runtime) {
 }
 
 void AddTimedGift(Runtime& rt, GameObject& giftButton, GameObject& badge) {
-    auto& pill = PictureNode(rt, giftButton.transform, "TimerBadge", "Menu/timer_badge", kCentre, {0.0f, 150.0f},
+    // Left of the badge in the button's corner, so that its text stays clear of the clock.
+    auto& pill = PictureNode(rt, giftButton.transform, "TimerBadge", "Menu/timer_badge", kCentre, {-40.0f, 150.0f},
                              {230.0f, 86.0f});
-    UIText* countdown = Label(rt, pill.transform, "TimerText", {0.0f, 2.0f}, {200.0f, 70.0f}, 44.0f, kPaper, "30:00");
+    UIText* countdown = Label(rt, pill.transform, "TimerText", {0.0f, 2.0f}, {200.0f, 70.0f}, 46.0f, kInk, "30:00");
     UIText* ready = LocalizedLabel(rt, pill.transform, "OpenText", "gift_ready", {0.0f, 2.0f}, {200.0f, 70.0f}, 44.0f,
-                                   kSunny);
+                                   kReadyRed);
     ready->gameObject().SetActive(false);
     auto* controller = giftButton.AddComponent<TimedGiftController>();
     controller->timerBadge = &pill;

@@ -3,18 +3,27 @@
 #include "engine/core/runtime.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_text.h"
+#include "catalogue/create_profile.h"
+#include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
 #include "flow/pause_hold.h"
 #include "flow/screen_setup.h"
 #include "hud/eco_text_script.h"
 #include "hud/hud_controller.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "platform/storage/preference_store.h"
+#include "progression/daily_popup.h"
+#include "progression/gift_dumpster.h"
+#include "progression/reward_prefabs.h"
+#include "progression/timed_gift_controller.h"
 #include "tests/flow/main_screen_game.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -49,6 +58,10 @@ const DrawnInIcon kDrawnInIcons[] = {
     {"Hud/best_badge", Circle(74, 60, 48.5f), {340, 120}},
     {"Hud/timer_badge", Circle(54, 50, 36.5f), {280, 110}},
     {"Hud/popup_coin", Circle(50, 49.5f, 47.0f), {260, 110}},
+    {"Rewards/open_button", Circle(80, 79, 52.5f), {420, 170}},
+    {"Rewards/gift_button", Circle(80, 79, 52.5f), {420, 170}},
+    {"Rewards/coin_video_button", Circle(80, 79, 52.5f), {440, 170}},
+    {"Rewards/coin_video_button", Circle(384, 79, 32.0f), {440, 170}},
 };
 
 // Layouts land on fractions of a pixel; what matters is a visible overlap.
@@ -199,6 +212,99 @@ std::vector<std::string> LabelFaults(MainScreenGame& g, const std::string& where
     return faults;
 }
 
+/// An overlay over the menu, reached from the one before it in the table by what a player (or, for
+/// the daily day and the gift's prize, the game) does; false when it cannot be reached.
+struct OverlayScene {
+    const char* where;
+    std::function<bool(MainScreenGame&)> reach;
+};
+
+CreateProfile* Wardrobe(MainScreenGame& g) {
+    engine::GameObject* overlay = g.rt().FindWithTag("storeMenu");
+    return overlay ? overlay->GetComponent<CreateProfile>() : nullptr;
+}
+
+/// Opens a wardrobe section at its first item, which is owned, and says so.
+bool WardrobeSection(MainScreenGame& g, const char* tab, bool CreateProfile::*owned) {
+    if (!Wardrobe(g) && !g.TapElement("OutfitButton")) return false;
+    g.game().Step(30);
+    if (!g.TapElement(tab)) return false;
+    g.game().Step(30);
+    CreateProfile* wardrobe = Wardrobe(g);
+    return wardrobe && wardrobe->index == 1 && wardrobe->*owned;
+}
+
+/// The next item of the open section, which is locked.
+bool NextItemLocked(MainScreenGame& g, bool CreateProfile::*owned) {
+    CreateProfile* wardrobe = Wardrobe(g);
+    if (!wardrobe) return false;
+    wardrobe->OnSwipeComplete(CreateProfile::kOpeningStepDrag);
+    g.game().Step(30);
+    return wardrobe->index == 2 && !(wardrobe->*owned);
+}
+
+/// A day counted with this streak, as the daily check shows it; the shown panel says which it is.
+bool DailyDay(MainScreenGame& g, int streak, bool costume) {
+    if (engine::GameObject* open = g.rt().Find("DailyPopup")) open->GetComponent<DailyPopup>()->backButtonPressed();
+    if (CreateProfile* wardrobe = Wardrobe(g)) wardrobe->backButtonPressed();
+    g.game().Step(5);
+    g.prefs().SetInt(ConstVars::kConsecutiveDays, streak);
+    engine::GameObject* popup = g.rt().Instantiate(kDailyPopupPrefab);
+    if (!popup) return false;
+    auto* daily = popup->GetComponent<DailyPopup>();
+    daily->configureDailyPopup();
+    g.game().Step(60);
+    const engine::ObjectHandle& shown = costume ? daily->costumePopup : daily->moneyPopup;
+    return shown && shown->activeInHierarchy();
+}
+
+GiftDumpster* GiftScreen(MainScreenGame& g) {
+    engine::GameObject* screen = g.rt().Find("GiftDumpster");
+    return screen ? screen->GetComponent<GiftDumpster>() : nullptr;
+}
+
+/// The gift screen opened from the menu with a gift ready.
+bool GiftClosed(MainScreenGame& g) {
+    if (engine::GameObject* open = g.rt().Find("DailyPopup")) open->GetComponent<DailyPopup>()->backButtonPressed();
+    if (GiftDumpster* open = GiftScreen(g)) open->backButtonPressed();
+    g.game().Step(5);
+    g.prefs().SetInt(TimedGiftController::kGiftActiveKey, 1);
+    g.screen().giftButtonPressed();
+    g.game().Step(30);
+    return GiftScreen(g) && GiftScreen(g)->openButtonActive;
+}
+
+/// The gift opened with the prize of this gift costume, or coins with none.
+bool GiftOpen(MainScreenGame& g, std::optional<int> costume) {
+    if (!GiftClosed(g)) return false;
+    GiftDumpster& gift = *GiftScreen(g);
+    gift.drawPrize = [costume](engine::Random&, const std::vector<CostumeModel>& costumes) -> std::optional<CostumeModel> {
+        for (const CostumeModel& record : costumes) {
+            if (costume && record.id == *costume) return record;
+        }
+        return std::nullopt;
+    };
+    gift.buyButtonPressed();
+    if (!g.RunUntil([&] { return gift.priceClaimed; }, 180)) return false;
+    g.game().Step(30);
+    return gift.model.has_value() == costume.has_value();
+}
+
+const OverlayScene kOverlayScenes[] = {
+    {"wardrobe costumes, owned", [](MainScreenGame& g) { return WardrobeSection(g, "CostumesTabButton", &CreateProfile::isUnlocked); }},
+    {"wardrobe costumes, locked", [](MainScreenGame& g) { return NextItemLocked(g, &CreateProfile::isUnlocked); }},
+    {"wardrobe worlds, owned", [](MainScreenGame& g) { return WardrobeSection(g, "WorldsTabButton", &CreateProfile::isWorldUnlocked); }},
+    {"wardrobe worlds, locked", [](MainScreenGame& g) { return NextItemLocked(g, &CreateProfile::isWorldUnlocked); }},
+    {"wardrobe power-ups, owned",
+     [](MainScreenGame& g) { return WardrobeSection(g, "PowerupsTabButton", &CreateProfile::isPowerupUnlocked); }},
+    {"wardrobe power-ups, locked", [](MainScreenGame& g) { return NextItemLocked(g, &CreateProfile::isPowerupUnlocked); }},
+    {"daily coins", [](MainScreenGame& g) { return DailyDay(g, 2, false); }},
+    {"daily costume", [](MainScreenGame& g) { return DailyDay(g, 3, true); }},
+    {"gift dumpster closed", GiftClosed},
+    {"gift dumpster open, coins", [](MainScreenGame& g) { return GiftOpen(g, std::nullopt); }},
+    {"gift dumpster open, a costume", [](MainScreenGame& g) { return GiftOpen(g, 25); }},
+};
+
 struct ScreenShape {
     const char* name;
     int width;
@@ -275,6 +381,20 @@ TEST_P(EveryLabel, FitsItsRectangleOnEveryScreenAndPopup) {
         hud.ShowCoinBonus({0.0f, 0.0f, 0.0f}, 25, 0.5f);
         g.game().Step(15);
         check(g, "coin popup");
+    }
+    {
+        // The overlays of a player past the first bonus popup who owns the first power-up.
+        MainScreenGame::Options overlays = options;
+        overlays.beforeBoot = [](platform::PreferenceStore& prefs) {
+            prefs.SetInt(TimedGiftController::kFirstBonusPopupKey, 1);
+            prefs.SetInt(ConstVars::NumberedKey(ConstVars::kPowerupKey, 1), 1);
+        };
+        MainScreenGame g(overlays);
+        g.game().Step(60);
+        for (const OverlayScene& scene : kOverlayScenes) {
+            ASSERT_TRUE(scene.reach(g)) << scene.where << " was not reached";
+            check(g, scene.where);
+        }
     }
 
     std::string report;

@@ -23,13 +23,15 @@ def coin_pile(cx, cy, k=1.0):
 
 
 def daily_panel():
-    defs, rb = rays(440, 300, 300, 18, "#FFF3B0", 0.8, 0.0, "r")
+    """Top to bottom: the title on the ribbon, the day's line, the tray of the prize, then the prize's
+    amount or name over the button."""
+    defs, rb = rays(440, 550, 300, 18, "#FFF3B0", 0.8, 0.0, "r")
     b = rb
-    b += panel(40, 120, 800, 900, r=60, border=YELLOW["light"])
-    b += rect(100, 300, 680, 420, rx=44, fill="#FFF4C7", stroke=None)
-    b += rect(100, 300, 680, 420, rx=44, stroke="#F5DE94", sw=5)
-    b += ribbon(440, 160, 560, 130, ORANGE, tail=54)
-    return svg(880, 1040, b, defs)
+    b += panel(40, 120, 800, 1020, r=60, border=YELLOW["light"])
+    b += rect(100, 340, 680, 420, rx=44, fill="#FFF4C7", stroke=None)
+    b += rect(100, 340, 680, 420, rx=44, stroke="#F5DE94", sw=5)
+    b += ribbon(440, 160, 600, 130, ORANGE, tail=54)
+    return svg(880, 1160, b, defs)
 
 
 def daily_coins():
