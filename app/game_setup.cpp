@@ -14,6 +14,7 @@
 #include "hud/hud_prefab.h"
 #include "powerups/power_up_prefabs.h"
 #include "services/cloud_prefabs.h"
+#include "services/games_service_prefabs.h"
 #include "services/localization_manager_prefab.h"
 #include "services/sound_manager_prefab.h"
 #include "thrower/dino_prefab.h"
@@ -37,6 +38,7 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterHudPrefabs(runtime);
     RegisterPowerUpPrefabs(runtime);
     RegisterCloudPrefabs(runtime);
+    RegisterGamesServicePrefabs(runtime);
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
     RegisterStoreMenuPrefab(runtime);
