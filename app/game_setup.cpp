@@ -18,6 +18,7 @@
 #include "progression/achievement_manager_prefab.h"
 #include "progression/reward_popup_prefabs.h"
 #include "services/cloud_prefabs.h"
+#include "services/games_service_prefabs.h"
 #include "services/localization_manager_prefab.h"
 #include "services/sound_manager_prefab.h"
 #include "thrower/dino_prefab.h"
@@ -41,6 +42,7 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterHudPrefabs(runtime);
     RegisterPowerUpPrefabs(runtime);
     RegisterCloudPrefabs(runtime);
+    RegisterGamesServicePrefabs(runtime);
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
     RegisterRewardsDevScreens(runtime);

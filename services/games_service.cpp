@@ -25,3 +25,5 @@ GamesService& GamesService::Current() {
 }
 
 void GamesService::SetCurrent(GamesService* service) { Attached() = service; }
+
+bool GamesService::IsAttached() { return Attached() != nullptr; }

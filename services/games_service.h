@@ -32,6 +32,8 @@ public:
     static GamesService& Current();
     /// Attaches a service (null goes back to the signed-out one). The caller keeps it alive.
     static void SetCurrent(GamesService* service);
+    /// Whether a service other than the signed-out one is attached.
+    static bool IsAttached();
 };
 
 /// No account and no network: every sign-in fails and nothing is posted.

@@ -12,6 +12,7 @@
 #include "platform/storage/file_preference_store.h"
 #include "progression/preference_merge.h"
 #include "services/device_language.h"
+#include "services/local_games_service.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,6 +98,10 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     services.clock = session->clock_.get();
     services.timeServiceUrl =
         config.timeServiceUrl.empty() ? SettingsTimeService(*session->content_) : std::move(config.timeServiceUrl);
+    if (!GamesService::IsAttached()) {
+        session->games_ = std::make_unique<LocalGamesService>(rt, dataDir);
+        GamesService::SetCurrent(session->games_.get());
+    }
     GameRegistration registration = RegisterGame(rt);
     session->firstScreen_ = std::move(registration.firstScreen);
     session->startScreen_ = std::move(config.startScreen);
@@ -108,6 +113,7 @@ GameSession::~GameSession() {
     // Components may still write preferences while the screen is torn down.
     runtime_.DestroyAll();
     if (preferences_) preferences_->Flush();  // null when Create gave up early
+    if (games_) GamesService::SetCurrent(nullptr);
     ConstVars::AttachScreen({});
     platform::PlatformServices::Current() = {};
 }

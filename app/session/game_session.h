@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class LocalGamesService;
+
 namespace platform {
 class ContentStore;
 class DeviceServices;
@@ -82,6 +84,8 @@ private:
     std::unique_ptr<platform::DeviceServices> device_;
     std::unique_ptr<platform::HttpClient> http_;
     std::unique_ptr<platform::DeviceClock> clock_;
+    /// Attached only when the run has no other games service (a test may bring its own).
+    std::unique_ptr<LocalGamesService> games_;
     std::string language_;
     std::string firstScreen_;
     std::string startScreen_;

@@ -14,6 +14,7 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::BeginFrame() {
+    text_.BeginFrame();
     // Touches that ended last frame are gone; the rest rest until an event moves them.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/text_input.h"
 #include "engine/input/touch.h"
 #include "engine/math/vector3.h"
 
@@ -40,6 +41,9 @@ public:
     bool backPressed() const { return backPressed_; }
     /// Device tilt in g; x to the right, y up, z out of the screen.
     Vector3 acceleration() const { return acceleration_; }
+    /// Typed text for a field that asks for it.
+    TextInput& text() { return text_; }
+    const TextInput& text() const { return text_; }
 
     /// Lets the first consumer of a touch (a UI button) keep it from colliders below.
     void ClaimTouch(int fingerId);
@@ -55,6 +59,7 @@ private:
     bool backQueued_ = false;
     bool backPressed_ = false;
     Vector3 acceleration_;
+    TextInput text_;
 };
 
 } // namespace engine

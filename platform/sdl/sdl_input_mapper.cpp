@@ -76,13 +76,35 @@ void SdlInputMapper::Handle(const SDL_Event& event, engine::Input& input) {
         input.QueueTouch(Kind::Up, *id, FromNormalised(event.tfinger.x, event.tfinger.y));
         break;
     }
+    case SDL_TEXTINPUT:
+        input.text().QueueText(event.text.text);
+        break;
     case SDL_KEYDOWN:
+        if (input.text().active() && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) input.text().QueueBackspace();
+        if (input.text().active() && (event.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                                      event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+            input.text().QueueEnter();
+        }
+        [[fallthrough]];
     case SDL_KEYUP:
         HandleKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN, event.key.repeat != 0, input);
         break;
     default:
         break;
     }
+}
+
+void SdlInputMapper::AttachTextInput(engine::Input& input) {
+    if (textAttached_ == &input) return;
+    textAttached_ = &input;
+    // SDL starts with text events on; they stay off until a field asks, so that no keyboard shows.
+    input.text().SetActivationListener([](bool active) {
+        if (active) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    });
 }
 
 void SdlInputMapper::HandleKey(int scancode, bool down, bool repeat, engine::Input& input) {

@@ -20,6 +20,8 @@ public:
     /// Mouse events come in window points, which differ from pixels on high-density screens.
     void SetSurfaceSize(int pixelWidth, int pixelHeight, int pointWidth, int pointHeight);
     void Handle(const SDL_Event& event, engine::Input& input);
+    /// Lets a field that wants text switch SDL's text events (and a phone's keyboard) on and off.
+    void AttachTextInput(engine::Input& input);
     /// Ends every touch and lets go of held keys: after the window loses focus their ups never come.
     void CancelAll(engine::Input& input);
     /// Call after each batch of events (see FingerIdPool::Recycle).
@@ -31,6 +33,7 @@ private:
     void HandleKey(int scancode, bool down, bool repeat, engine::Input& input);
     void UpdateTilt(engine::Input& input);
 
+    engine::Input* textAttached_ = nullptr;
     int pixelWidth_ = 1;
     int pixelHeight_ = 1;
     float pointToPixelX_ = 1.0f;

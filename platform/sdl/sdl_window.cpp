@@ -63,6 +63,7 @@ void SdlWindow::RefreshSize() {
 }
 
 SdlWindow::PumpResult SdlWindow::PumpEvents(engine::Input& input) {
+    mapper_.AttachTextInput(input);
     PumpResult result;
     const bool wasPaused = paused_;
     const Uint32 ownId = SDL_GetWindowID(window_.get());
