@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "platform/http/http_client.h"
 #include "platform/services/device_clock.h"
+#include "platform/video/video_player.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +15,7 @@ namespace platform {
 class ContentStore;
 class DeviceServices;
 class FilePreferenceStore;
+class VideoPlayerFactory;
 } // namespace platform
 
 namespace app {
@@ -41,6 +43,11 @@ public:
         std::unique_ptr<platform::DeviceClock> clock;
         /// Scheme and host of the time service; empty takes the one of content/Settings.json.
         std::string timeServiceUrl;
+        /// Null plays videos by the frame clock without drawing them (headless runs and tests).
+        std::unique_ptr<platform::VideoPlayerFactory> video;
+        /// Starts as a returning player past the splash: "firstTime" is stored as 1 when it is 0
+        /// and the splash ends on its first frame. For replays, bots and tests that begin at the menu.
+        bool skipIntroduction = false;
     };
 
     /// Null with a one-line reason when the content folder cannot be found.
@@ -82,6 +89,8 @@ private:
     std::unique_ptr<platform::DeviceServices> device_;
     std::unique_ptr<platform::HttpClient> http_;
     std::unique_ptr<platform::DeviceClock> clock_;
+    std::unique_ptr<platform::VideoPlayerFactory> video_;
+    bool skipIntroduction_ = false;
     std::string language_;
     std::string firstScreen_;
     std::string startScreen_;
