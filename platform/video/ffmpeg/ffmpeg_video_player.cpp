@@ -102,7 +102,8 @@ struct FfmpegVideoPlayer::Decoder {
         scaler = sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                       width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return false;
-        out.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        // swscale may write a little past the last row with its vector code.
+        out.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 + 64);
         std::uint8_t* planes[1] = {out.rgba.data()};
         const int strides[1] = {width * 4};
         sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
