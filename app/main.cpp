@@ -9,6 +9,7 @@
 #include "engine/render/render_backend.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/services/device_clock.h"
+#include "platform/video/ffmpeg/ffmpeg_video_player.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -88,6 +89,12 @@ int main(int argc, char** argv) {
     config.timeServiceUrl = options.timeService;
     // and the device's clock stands still, so that what the timed gift stores is the same too.
     if (options.headless) config.clock = std::make_unique<platform::ManualDeviceClock>();
+    config.skipIntroduction = options.noIntro;
+    // Headless runs without a picture keep the frame clock's player: no decoding to wait for.
+    if (!options.headless || !options.screenshotFile.empty() || !options.recordDir.empty()) {
+        const auto content = options.contentDir.empty() ? app::GameSession::DefaultContentDir() : std::filesystem::path(options.contentDir);
+        config.video = std::make_unique<platform::FfmpegVideoPlayerFactory>(content, options.headless);
+    }
     auto session = app::GameSession::Create(std::move(config), error);
     if (!session) return Fail(error);
     if (!session->CheckContent(error)) return Fail(error);
@@ -96,7 +103,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::RenderBackend> backend;
     if (window) {
         backend = platform::SdlRenderBackend::CreateForWindow(*window, session->assets(), error);
-    } else if (!options.screenshotFile.empty()) {
+    } else if (!options.screenshotFile.empty() || !options.recordDir.empty()) {
         backend = platform::SdlRenderBackend::CreateOffscreen(options.width, options.height, session->assets(), error);
     } else {
         backend = std::make_unique<engine::NullRenderBackend>(options.width, options.height);
@@ -159,6 +166,12 @@ int main(int argc, char** argv) {
         if (!options.screenshotFile.empty() && frame == screenshotAt) {
             if (!backend->SaveScreenshot(options.screenshotFile, error)) return Fail(options.screenshotFile + ": " + error);
             screenshotTaken = true;
+        }
+        if (!options.recordDir.empty()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame_%05ld.png", frame);
+            const std::string file = (std::filesystem::path(options.recordDir) / name).string();
+            if (!backend->SaveScreenshot(file, error)) return Fail(file + ": " + error);
         }
     }
     if (!options.screenshotFile.empty() && !screenshotTaken) {

@@ -19,6 +19,7 @@
 #include "flow/screen_setup.h"
 #include "frontend/main_menu.h"
 #include "frontend/main_menu_canvas.h"
+#include "frontend/startup_prefabs.h"
 #include "hud/hud_prefab.h"
 #include "powerups/power_up_animations.h"
 #include "powerups/power_up_prefabs.h"
@@ -175,6 +176,9 @@ void BuildMainScreen(Runtime& rt) {
     auto& daily = rt.CreateObject("DailyReward");
     daily.AddComponent<DailyReward>()->dailyPopup = kDailyPopupPrefab;
 
+    // Last, so that it starts after the screen, which lets the thrower open the wardrobe.
+    BuildCustomSplash(rt, screen->dino, screen->mainMenu.get());
+
     menu.menu->mainScreen = screen;
     gameOverMenu->dino = screen->dino;
     gameOverMenu->mainMenu = screen->mainMenu;
@@ -188,5 +192,6 @@ void RegisterMainScreen(Runtime& runtime) {
     RegisterPausePrefabs(runtime);
     RegisterCelebrationPrefabs(runtime);
     RegisterRewardPrefabs(runtime);
+    RegisterStartupPrefabs(runtime);
     runtime.RegisterScreen(kMainScreen, kMainScreenNumber, BuildMainScreen);
 }

@@ -52,9 +52,6 @@ void StartupManager::Start() {
 void StartupManager::OpenMenuWithoutIntroduction() {
     GameManagerSingleton* gm = GameManagerSingleton::instance;
     if (!gm) return;
-    gm->splashScreen = false;
-    gm->tutoVideoSkip = true;
-    gm->showPopsAfterSplash = true;
     gm->isTuto = false;
 }
 

@@ -16,9 +16,8 @@ class StartupManager : public engine::Component {
 public:
     void Start() override;
 
-    /// Until the splash and the introduction video are part of the game, start-up stands in for
-    /// them: the menu is free at once and the first game is a normal one. The guided first game is
-    /// treated as done for this run only; nothing is stored.
+    /// Until the guided first game is part of the game, the first game is a normal one: the
+    /// tutorial is treated as done for this run only; nothing is stored.
     static void OpenMenuWithoutIntroduction();
 
 private:

@@ -10,7 +10,9 @@
 #include "platform/services/platform_services.h"
 #include "platform/storage/content_store.h"
 #include "platform/storage/file_preference_store.h"
+#include "platform/video/headless_video_player.h"
 #include "progression/preference_merge.h"
+#include "frontend/custom_splash.h"
 #include "services/device_language.h"
 #include "services/local_games_service.h"
 
@@ -86,6 +88,9 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     session->device_ = config.device ? std::move(config.device) : std::make_unique<platform::NullDeviceServices>();
     session->http_ = config.http ? std::move(config.http) : std::make_unique<platform::NullHttpClient>();
     session->clock_ = config.clock ? std::move(config.clock) : std::make_unique<platform::SystemDeviceClock>();
+    session->video_ = config.video ? std::move(config.video)
+                                   : std::make_unique<platform::HeadlessVideoPlayerFactory>(*session->content_);
+    session->skipIntroduction_ = config.skipIntroduction;
     session->language_ =
         config.language.empty() ? DeviceLanguage::NameFromCode(session->device_->DeviceLanguageCode()) : config.language;
 
@@ -96,6 +101,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     services.languageName = session->language_;
     services.http = session->http_.get();
     services.clock = session->clock_.get();
+    services.video = session->video_.get();
     services.timeServiceUrl =
         config.timeServiceUrl.empty() ? SettingsTimeService(*session->content_) : std::move(config.timeServiceUrl);
     if (!GamesService::IsAttached()) {
@@ -115,6 +121,7 @@ GameSession::~GameSession() {
     if (preferences_) preferences_->Flush();  // null when Create gave up early
     if (games_) GamesService::SetCurrent(nullptr);
     ConstVars::AttachScreen({});
+    CustomSplash::endAtOnce = false;
     platform::PlatformServices::Current() = {};
 }
 
@@ -151,6 +158,10 @@ void GameSession::SetApplicationPaused(bool paused) {
 }
 
 bool GameSession::Boot() {
+    if (skipIntroduction_) {
+        if (preferences_->GetInt(CustomSplash::kFirstTimeKey) == 0) preferences_->SetInt(CustomSplash::kFirstTimeKey, 1);
+        CustomSplash::endAtOnce = true;
+    }
     ConstVars::AttachScreen([this] { return ConstVars::ScreenPixels{runtime_.screenWidth(), runtime_.screenHeight()}; });
     return runtime_.LoadScreenNow(startScreen_.empty() ? firstScreen_ : startScreen_);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "platform/http/http_client.h"
 #include "platform/services/device_clock.h"
+#include "platform/video/video_player.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,7 @@ namespace platform {
 class ContentStore;
 class DeviceServices;
 class FilePreferenceStore;
+class VideoPlayerFactory;
 } // namespace platform
 
 namespace app {
@@ -43,6 +45,11 @@ public:
         std::unique_ptr<platform::DeviceClock> clock;
         /// Scheme and host of the time service; empty takes the one of content/Settings.json.
         std::string timeServiceUrl;
+        /// Null plays videos by the frame clock without drawing them (headless runs and tests).
+        std::unique_ptr<platform::VideoPlayerFactory> video;
+        /// Starts as a returning player past the splash: "firstTime" is stored as 1 when it is 0
+        /// and the splash ends on its first frame. For replays, bots and tests that begin at the menu.
+        bool skipIntroduction = false;
     };
 
     /// Null with a one-line reason when the content folder cannot be found.
@@ -86,6 +93,8 @@ private:
     std::unique_ptr<platform::DeviceClock> clock_;
     /// Attached only when the run has no other games service (a test may bring its own).
     std::unique_ptr<LocalGamesService> games_;
+    std::unique_ptr<platform::VideoPlayerFactory> video_;
+    bool skipIntroduction_ = false;
     std::string language_;
     std::string firstScreen_;
     std::string startScreen_;

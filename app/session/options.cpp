@@ -40,7 +40,9 @@ std::string UsageText() {
            "  --dump-state           print the game state as JSON on stdout when the run ends\n"
            "  --screenshot FILE      save a PNG of the frame given by --screenshot-at\n"
            "  --screenshot-at FRAME  frame number of the screenshot (default: the last frame)\n"
+           "  --record DIR           save every frame as DIR/frame_00001.png ... (the video tool)\n"
            "  --start-screen NAME    open this screen instead of the first one (e.g. PlayDev)\n"
+           "  --no-intro             start as a returning player past the splash (replays, bots)\n"
            "  --time-service URL     scheme and host of the world-clock service of the daily reward\n"
            "                         (https://, or http:// on 127.0.0.1 only); a headless run asks it\n"
            "                         only when given\n";
@@ -61,6 +63,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         {"--lang", [&](const std::string& v) { options.language = v; return !v.empty(); }},
         {"--replay", [&](const std::string& v) { options.replayFile = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { options.screenshotFile = v; return !v.empty(); }},
+        {"--record", [&](const std::string& v) { options.recordDir = v; return !v.empty(); }},
         {"--start-screen", [&](const std::string& v) { options.startScreen = v; return !v.empty(); }},
         {"--time-service",
          [&](const std::string& v) {
@@ -75,6 +78,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         {"--version", &options.version},
         {"--headless", &options.headless},
         {"--dump-state", &options.dumpState},
+        {"--no-intro", &options.noIntro},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

@@ -11,6 +11,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    /// Past the splash and the first-run video at once, as a returning player.
+    bool noIntro = false;
     int width = 540;
     int height = 1170;
     long frames = -1; ///< exit after this many frames; -1 runs until the window closes
@@ -23,6 +25,8 @@ struct Options {
     bool dumpState = false;
     std::string screenshotFile;
     long screenshotAt = -1;
+    /// Folder that receives every frame as a numbered PNG; empty records nothing.
+    std::string recordDir;
     std::string startScreen; ///< opened instead of the game's first screen; empty for the first one
     std::string timeService; ///< scheme and host of the time service; empty: the settings document's
 };

@@ -4,6 +4,7 @@
 #include "engine/math/rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -41,7 +42,16 @@ struct RectDraw {
     Color color;
 };
 
-using DrawItem = std::variant<SpriteDraw, TextDraw, RectDraw>;
+class StreamPicture;
+
+/// The current frame of a picture that changes while shown (a video), stretched over the rectangle.
+struct StreamDraw {
+    std::shared_ptr<const StreamPicture> picture;
+    Rect rect;
+    Color tint;
+};
+
+using DrawItem = std::variant<SpriteDraw, TextDraw, RectDraw, StreamDraw>;
 
 /// What a frame draws, sorted back to front before it goes to the backend. Rectangles are in the
 /// pixels of the game's screen; the viewport places that screen on the drawing surface.

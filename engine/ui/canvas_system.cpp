@@ -237,7 +237,14 @@ void CanvasSystem::DrawElement(const Visit& v, DrawList& list) {
     if (const UIImage* image = n.image; image && image->enabled) {
         Color color = image->color * v.tint;
         color.a *= v.state.alpha;
-        if (color.a > 0.0f && image->sprite().valid()) {
+        if (color.a > 0.0f && image->stream) {
+            const Rect box = RectTransform::BoundingBox(v.placement);
+            if (box.width > 0.0f && box.height > 0.0f) {
+                // Untinted, at the image's alpha: the colour is what shows while no frame has come.
+                list.Add(layer, 0, StreamDraw{image->stream, Rect{box.x, screenHeight - (box.y + box.height), box.width, box.height},
+                                              Color{1.0f, 1.0f, 1.0f, color.a}});
+            }
+        } else if (color.a > 0.0f && image->sprite().valid()) {
             Rect local = v.placement.rect;
             if (image->preserveAspect) {
                 const Vector2 pivot = n.rect ? n.rect->pivot : Vector2{0.5f, 0.5f};

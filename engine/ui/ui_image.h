@@ -4,9 +4,12 @@
 #include "engine/math/color.h"
 #include "engine/resources/sprite.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class StreamPicture;
 
 /// A picture filling its element's rectangle. Without a picture it is a plain rectangle of its
 /// colour (dimmers behind popups, bars); with a picture path that resolves to nothing it draws nothing.
@@ -18,6 +21,9 @@ public:
     bool preserveAspect = false;
     /// Touches that begin on it go no further: a full-screen panel keeps taps off the world below.
     bool raycastTarget = true;
+    /// A picture that changes while shown (a playing video) drawn over the whole rectangle instead of
+    /// the sprite, untinted at the colour's alpha; the backend shows nothing while it has no frame.
+    std::shared_ptr<const StreamPicture> stream;
 
     void Awake() override;
 

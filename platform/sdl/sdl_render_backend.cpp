@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_picture_cache.h"
+#include "platform/sdl/sdl_stream_textures.h"
 #include "platform/sdl/sdl_text_cache.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -77,7 +78,7 @@ bool IsSoftwareGl(const std::string& glRenderer) {
 struct SdlRenderBackend::Impl {
     Impl(SdlRendererPtr rendererIn, SdlSurfacePtr surfaceIn, SDL_Window* windowIn, const engine::AssetReader& assets)
         : surface(std::move(surfaceIn)), renderer(std::move(rendererIn)), window(windowIn),
-          pictures(renderer.get(), assets), texts(renderer.get(), assets) {
+          pictures(renderer.get(), assets), texts(renderer.get(), assets), streams(renderer.get()) {
         RefreshSize();
     }
 
@@ -94,6 +95,7 @@ struct SdlRenderBackend::Impl {
     void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
+    void DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset);
     SdlSurfacePtr ReadBack(std::string& error);
 
     // Declared in this order so that textures go before the renderer, and the renderer before
@@ -103,6 +105,7 @@ struct SdlRenderBackend::Impl {
     SDL_Window* window;    ///< null offscreen
     SdlPictureCache pictures;
     SdlTextCache texts;
+    SdlStreamTextures streams;
     int width = 0;
     int height = 0;
     // A window's back buffer is gone once presented, so a screenshot draws the last frame again;
@@ -144,9 +147,22 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
             DrawText(*text, offset);
         } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
             DrawRect(*rect, offset);
+        } else if (const auto* stream = std::get_if<engine::StreamDraw>(&entry.item)) {
+            DrawStream(*stream, offset);
         }
     }
     if (clipped) SDL_RenderSetClipRect(renderer.get(), nullptr);
+    streams.EndFrame();
+}
+
+void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset) {
+    if (!stream.picture || stream.rect.width <= 0.0f || stream.rect.height <= 0.0f) return;
+    SDL_Texture* texture = streams.Get(*stream.picture);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, ToByte(stream.tint.r), ToByte(stream.tint.g), ToByte(stream.tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(stream.tint.a));
+    const SDL_FRect dst{stream.rect.x + offset.x, stream.rect.y + offset.y, stream.rect.width, stream.rect.height};
+    SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
 }
 
 void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset) {

@@ -9,6 +9,7 @@ class DeviceClock;
 class DeviceServices;
 class HttpClient;
 class PreferenceStore;
+class VideoPlayerFactory;
 
 /// The device facilities of the running session, for game code that needs them at the moment of use
 /// (stored preferences are read and written where they are used, never cached).
@@ -25,6 +26,9 @@ struct PlatformServices {
     /// Scheme and host of the world-clock service, without the path: the settings document's, or
     /// the command line's, or on the web the page's own origin.
     std::string timeServiceUrl;
+    /// Makes the video players of the platform (FFmpeg on desktop, the page's video element in a
+    /// browser, the frame clock headless).
+    VideoPlayerFactory* video = nullptr;
 
     /// The services of the current session; every member is set while a session runs.
     static PlatformServices& Current();

@@ -34,7 +34,7 @@ protected:
                     {"strings", json::object()}}
                    .dump();
         std::ofstream(replay) << json{{"events", events}}.dump();
-        const std::string command = std::string("'") + BINWHIRL_BINARY + "' --headless --screen 1080x1920 --seed 7 --frames " +
+        const std::string command = std::string("'") + BINWHIRL_BINARY + "' --headless --no-intro --screen 1080x1920 --seed 7 --frames " +
                                     std::to_string(frames) + " --dump-state --replay '" + replay.string() + "' --data-dir '" +
                                     data.string() + "' >'" + out.string() + "' 2>/dev/null";
         if (std::system(command.c_str()) != 0) return {};

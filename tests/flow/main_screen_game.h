@@ -47,6 +47,8 @@ public:
         std::uint64_t seed = 5;
         std::function<void(platform::PreferenceStore&)> beforeBoot = {};
         std::string language = "English";
+        /// Plays the splash and the first-run video (GameFixture::Setup::introduction).
+        bool introduction = false;
     };
 
     explicit MainScreenGame(Options options);

@@ -16,7 +16,10 @@ using testsupport::IsolatedServices;
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 TEST(PreferenceRegister, EveryKeyReadsAsItsTypesZeroOnAFreshInstall) {
-    testsupport::GameFixture game;
+    // A first run: the fixture's returning player would have "firstTime" stored.
+    testsupport::GameFixture::Setup firstRun;
+    firstRun.introduction = true;
+    testsupport::GameFixture game(firstRun);
     auto& prefs = game.prefs();
     const char* intKeys[] = {
         ConstVars::ownedCoinsKey, ConstVars::kmaxScoreKey, "maxScoreKey1", "maxScoreKey4", ConstVars::kLevelPlayed,

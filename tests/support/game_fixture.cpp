@@ -1,5 +1,7 @@
 #include "tests/support/game_fixture.h"
 
+#include "core/game_manager_singleton.h"
+#include "frontend/custom_splash.h"
 #include "platform/http/http_client.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/services/device_clock.h"
@@ -43,6 +45,7 @@ GameFixture::GameFixture(Setup setup) : backend_(setup.width, setup.height) {
     config.language = setup.language;
     if (setup.http) config.http = setup.http();
     config.timeServiceUrl = setup.timeServiceUrl;
+    config.skipIntroduction = !setup.introduction;
     auto clock = std::make_unique<platform::ManualDeviceClock>();
     clock_ = clock.get();
     config.clock = std::move(clock);
@@ -62,6 +65,12 @@ platform::PreferenceStore& GameFixture::prefs() { return session_->preferences()
 
 void GameFixture::Step(int frames) {
     for (int i = 0; i < frames; ++i) session_->Step(kFrame);
+}
+
+bool GameFixture::RunPastSplash() {
+    return RunUntil([this] { return !runtime().FindComponent<CustomSplash>() && GameManagerSingleton::instance &&
+                                    !GameManagerSingleton::instance->splashScreen; },
+                    5 * 60);
 }
 
 bool GameFixture::RunUntil(const std::function<bool()>& predicate, int maxFrames) {

@@ -52,6 +52,11 @@ public:
         std::function<std::unique_ptr<platform::HttpClient>()> http;
         /// Scheme and host of the time service; empty keeps the settings document's.
         std::string timeServiceUrl;
+        /// False (the default): the game starts as a returning player at the menu, as tests that tap
+        /// Play at once expect: "firstTime" is stored as 1 when it is 0, and the splash
+        /// ends on the first frame of the main screen. True plays the splash's 3 seconds and, while
+        /// "firstTime" is 0 (a fresh folder), the first-run introduction video; see RunPastSplash.
+        bool introduction = false;
     };
 
     GameFixture();
@@ -71,6 +76,9 @@ public:
     void Step(int frames = 1);
     /// Steps until the predicate holds; false when it did not within maxFrames.
     bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
+    /// Steps until the splash is over (the menu music plays, the first-run video starts); false when
+    /// it did not end within 5 s.
+    bool RunPastSplash();
 
     void TouchDown(engine::Vector2 at, int finger = 0);
     void TouchMove(engine::Vector2 to, int finger = 0);

@@ -15,7 +15,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 run() {
     rm -rf "$data"/*
-    "$program" --headless --data-dir "$data" --seed 7 "$@"
+    "$program" --headless --no-intro --data-dir "$data" --seed 7 "$@"
 }
 for shape in $shapes; do
     replay="$here/play_$shape.json"

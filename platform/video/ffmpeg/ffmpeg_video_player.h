@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/video/video_player.h"
+
+#include <filesystem>
+
+namespace platform {
+
+/// Decodes with FFmpeg's libraries on a worker thread, a few frames ahead, and shows each frame when
+/// the frame clock reaches its time, so that a slow frame of the game never speeds the video up.
+class FfmpegVideoPlayer : public VideoPlayer {
+public:
+    /// Paths given to Open are read under contentRoot. A player that waits for its frames shows
+    /// exactly the frame due at each moment, however slow the decoder: for screenshots and recordings.
+    explicit FfmpegVideoPlayer(std::filesystem::path contentRoot, bool waitForFrames = false);
+    ~FfmpegVideoPlayer() override;
+
+    void Open(const std::string& path) override;
+    void Play() override;
+    void Pause() override;
+    void Stop() override;
+    void Unload() override;
+    void Update(double seconds) override;
+
+    State state() const override { return state_; }
+    std::int64_t positionMs() const override { return static_cast<std::int64_t>(positionMs_); }
+    std::int64_t durationMs() const override;
+    bool failed() const override { return failed_; }
+    float aspect() const override;
+    std::shared_ptr<const engine::StreamPicture> picture() const override;
+
+private:
+    struct Decoder;
+    std::filesystem::path root_;
+    bool waitForFrames_;
+    std::unique_ptr<Decoder> decoder_;
+    State state_ = State::Unloaded;
+    double positionMs_ = 0.0;
+    bool failed_ = false;
+};
+
+class FfmpegVideoPlayerFactory : public VideoPlayerFactory {
+public:
+    FfmpegVideoPlayerFactory(std::filesystem::path contentRoot, bool waitForFrames)
+        : root_(std::move(contentRoot)), waitForFrames_(waitForFrames) {}
+    std::unique_ptr<VideoPlayer> Create() override { return std::make_unique<FfmpegVideoPlayer>(root_, waitForFrames_); }
+
+private:
+    std::filesystem::path root_;
+    bool waitForFrames_;
+};
+
+} // namespace platform

@@ -1,0 +1,194 @@
+// The start of a run as a player sees it: the world chosen on the first run, the splash, the
+// introduction video with its timed captions, skipping it into the first game, and the menu's video
+// button later on.
+#include "core/game_manager_singleton.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/screen_setup.h"
+#include "frontend/custom_splash.h"
+#include "frontend/tutorial_video_screen.h"
+#include "engine/ui/ui_image.h"
+#include "platform/services/device_services.h"
+#include "platform/services/platform_services.h"
+#include "platform/storage/preference_store.h"
+#include "platform/video/video_player.h"
+#include "tests/flow/main_screen_game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using flowtest::MainScreenGame;
+
+MainScreenGame::Options FirstRun() {
+    MainScreenGame::Options options;
+    options.introduction = true;
+    return options;
+}
+
+TutorialVideoScreen* Video(MainScreenGame& g) { return g.rt().FindComponent<TutorialVideoScreen>(); }
+
+bool Shown(MainScreenGame& g, const char* name) {
+    engine::GameObject* o = g.rt().Find(name);
+    return o && o->activeInHierarchy();
+}
+
+TEST(StartUp, AFirstRunChoosesWorldOneAndALaterRunOnlyOwnsItAgain) {
+    MainScreenGame first(FirstRun());
+    EXPECT_EQ(first.prefs().GetString("selectedWorldKey"), "Worlds/world1");
+    EXPECT_EQ(first.prefs().GetInt("selectedSkyBack"), 1);
+    EXPECT_EQ(first.prefs().GetInt("worldkey1"), 1);
+
+    MainScreenGame later({.beforeBoot = [](platform::PreferenceStore& prefs) {
+        prefs.SetInt("worldkey1", 1);
+        prefs.SetString("selectedWorldKey", "Worlds/world3");
+        prefs.SetInt("selectedSkyBack", 3);
+    }});
+    EXPECT_EQ(later.prefs().GetString("selectedWorldKey"), "Worlds/world3");
+    EXPECT_EQ(later.prefs().GetInt("selectedSkyBack"), 3);
+    EXPECT_EQ(later.prefs().GetInt("worldkey1"), 1);
+}
+
+TEST(SplashAtStart, AFirstRunShowsTheVideoAfterThreeSecondsWithOnlySkipAndSkippingStartsAGame) {
+    MainScreenGame g(FirstRun());
+    auto* device = dynamic_cast<platform::NullDeviceServices*>(platform::PlatformServices::Current().device);
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->displayKeptAwake);
+    EXPECT_TRUE(g.manager().splashScreen);
+    g.game().Step(150); // 2.5 s: still the splash
+    EXPECT_TRUE(g.manager().splashScreen);
+    EXPECT_EQ(Video(g), nullptr);
+    ASSERT_TRUE(g.game().RunPastSplash());
+    EXPECT_LE(g.rt().time().time, 3.3);
+    g.game().Step(); // the video screen starts on the frame after the splash made it
+
+    ASSERT_NE(Video(g), nullptr);
+    EXPECT_TRUE(g.manager().tutoVideo);
+    EXPECT_TRUE(Shown(g, "VideoSkipButton"));
+    EXPECT_FALSE(Shown(g, "VideoBackButton"));
+    EXPECT_FALSE(g.manager().tutoVideoSkip) << "the play button waits for the video on a first run";
+
+    ASSERT_TRUE(g.TapElement("VideoSkipButton"));
+    g.game().Step(2);
+    EXPECT_EQ(g.prefs().GetInt("firstTime"), 1);
+    EXPECT_TRUE(g.screen().isGamePlay);
+    EXPECT_FALSE(g.manager().tutoVideo);
+    EXPECT_EQ(Video(g), nullptr);
+}
+
+TEST(SplashAtStart, TheNextRunPlaysNoVideoAndPlayWorksAfterTheSplash) {
+    MainScreenGame g({.beforeBoot = [](platform::PreferenceStore& prefs) { prefs.SetInt("firstTime", 1); },
+                      .introduction = true});
+    ASSERT_TRUE(g.TapElement("PlayButton"));
+    EXPECT_FALSE(g.screen().isGamePlay) << "the splash covers the menu";
+    ASSERT_TRUE(g.game().RunPastSplash());
+    g.game().Step(2);
+    EXPECT_EQ(Video(g), nullptr);
+    EXPECT_TRUE(g.manager().tutoVideoSkip);
+    ASSERT_TRUE(g.TapElement("PlayButton"));
+    EXPECT_TRUE(g.screen().isGamePlay);
+}
+
+TEST(TutorialVideo, FromTheMenuOnlyTheBackButtonShowsAndClosingStartsNoGame) {
+    MainScreenGame g;
+    ASSERT_TRUE(g.TapElement("TutorialVideoButton"));
+    g.game().Step(2);
+    ASSERT_NE(Video(g), nullptr);
+    EXPECT_FALSE(Shown(g, "VideoSkipButton"));
+    EXPECT_TRUE(Shown(g, "VideoBackButton"));
+    ASSERT_TRUE(g.TapElement("VideoBackButton"));
+    g.game().Step(2);
+    EXPECT_EQ(Video(g), nullptr);
+    EXPECT_FALSE(g.screen().isGamePlay);
+    EXPECT_FALSE(g.manager().tutoVideo);
+}
+
+struct CaptionCase {
+    long long positionMs;
+    bool groupBefore, swipeBefore;
+    bool group, swipe;
+};
+
+class Captions : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(Captions, FollowThePlaybackPosition) {
+    const CaptionCase c = GetParam();
+    bool group = c.groupBefore;
+    bool swipe = c.swipeBefore;
+    TutorialVideoScreen::CaptionsAt(c.positionMs, group, swipe);
+    EXPECT_EQ(group, c.group);
+    EXPECT_EQ(swipe, c.swipe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Captions,
+                         ::testing::Values(CaptionCase{7200, false, false, true, false},
+                                           CaptionCase{9000, true, false, true, false},  // keeps its state
+                                           CaptionCase{10100, true, false, false, false},
+                                           CaptionCase{11600, false, false, false, true},
+                                           CaptionCase{13000, false, true, false, true},
+                                           CaptionCase{14000, false, true, false, false}));
+
+TEST(TutorialVideo, ThePlayingVideoShowsAndHidesTheCaptionsOnTime) {
+    MainScreenGame g;
+    ASSERT_TRUE(g.TapElement("TutorialVideoButton"));
+    TutorialVideoScreen* video = Video(g);
+    ASSERT_NE(video, nullptr);
+    ASSERT_NE(video->player(), nullptr);
+    ASSERT_FALSE(video->player()->failed()) << "content/Video/intro.webm must be shipped";
+    const auto runTo = [&](long long ms) {
+        return g.RunUntil([&] { return video->player()->positionMs() >= ms; }, 20 * 60);
+    };
+    EXPECT_GE(video->player()->durationMs(), 15000);
+    ASSERT_TRUE(runTo(6900));
+    EXPECT_FALSE(Shown(g, "GroupCaption"));
+    ASSERT_TRUE(runTo(7200));
+    EXPECT_TRUE(Shown(g, "GroupCaption"));
+    ASSERT_TRUE(runTo(10100));
+    EXPECT_FALSE(Shown(g, "GroupCaption"));
+    ASSERT_TRUE(runTo(11600));
+    EXPECT_TRUE(Shown(g, "SwipeCaption"));
+    ASSERT_TRUE(runTo(14000));
+    g.game().Step();
+    EXPECT_FALSE(Shown(g, "SwipeCaption"));
+}
+
+TEST(TutorialVideo, AResizeWhileItPlaysRefitsTheSurface) {
+    MainScreenGame g;
+    ASSERT_TRUE(g.TapElement("TutorialVideoButton"));
+    TutorialVideoScreen* video = Video(g);
+    ASSERT_NE(video, nullptr);
+    auto* surface = video->videoSurface.get()->gameObject().GetComponent<engine::RectTransform>();
+    EXPECT_EQ(video->screenWidth, 1080);
+    EXPECT_FLOAT_EQ(surface->sizeDelta.x, 1080.0f);
+
+    // Turned to landscape: the video now fits the height.
+    static_cast<engine::NullRenderBackend*>(g.rt().renderBackend())->Resize(1920, 1080);
+    g.game().Step(2);
+    EXPECT_EQ(video->screenWidth, g.rt().screenWidth());
+    EXPECT_EQ(video->screenHeight, g.rt().screenHeight());
+    const float canvasHeight = 1080.0f * static_cast<float>(g.rt().screenHeight()) / static_cast<float>(g.rt().screenWidth());
+    EXPECT_NEAR(surface->sizeDelta.y, std::min(canvasHeight, 1920.0f), 0.5f);
+    EXPECT_LE(surface->sizeDelta.y, canvasHeight + 0.5f);
+}
+
+TEST(TutorialVideo, AMissingFileLeavesTheCaptionsHiddenAndSkipStillWorks) {
+    MainScreenGame g(FirstRun());
+    // The template reads its file when it starts: point the first one made at nothing.
+    g.game().Step();
+    ASSERT_TRUE(g.game().RunUntil([&] { return Video(g) != nullptr; }, 5 * 60));
+    g.game().Step();
+    TutorialVideoScreen* video = Video(g);
+    ASSERT_NE(video->player(), nullptr);
+    video->player()->Open("Video/not_there.webm");
+    EXPECT_TRUE(video->player()->failed());
+    EXPECT_EQ(video->player()->state(), platform::VideoPlayer::State::AtEnd);
+    g.game().Step(12 * 60);
+    EXPECT_FALSE(Shown(g, "GroupCaption"));
+    EXPECT_FALSE(Shown(g, "SwipeCaption"));
+    ASSERT_TRUE(g.TapElement("VideoSkipButton"));
+    g.game().Step(2);
+    EXPECT_EQ(g.prefs().GetInt("firstTime"), 1);
+    EXPECT_TRUE(g.screen().isGamePlay);
+}
+
+} // namespace
