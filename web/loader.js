@@ -146,6 +146,8 @@
   // (tests and the team's tools use it). Only a plain name passes.
   var startScreen = new URLSearchParams(location.search).get('screen');
   var gameArguments = startScreen && /^[A-Za-z][A-Za-z0-9_]{0,39}$/.test(startScreen) ? ['--start-screen', startScreen] : [];
+  // "?nointro" starts as a returning player, past the splash and the first-run video (--no-intro).
+  if (new URLSearchParams(location.search).has('nointro')) gameArguments.push('--no-intro');
 
   Promise.all([download(CODE), download(CONTENT)])
     .then(function (files) {

@@ -33,7 +33,7 @@ std::uint64_t FreshSeed() {
 }
 } // namespace
 
-std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, std::string& error) {
+std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool skipIntroduction, std::string& error) {
     std::unique_ptr<WebGame> game(new WebGame());
     game->sdl_ = platform::SdlContext::Create(true, error);
     if (!game->sdl_) return nullptr;
@@ -60,6 +60,7 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, std::st
     config.dataDir = kDataFolder;
     config.contentDir = kContentFolder;
     config.startScreen = startScreen;
+    config.skipIntroduction = skipIntroduction;
     config.device = std::make_unique<platform::WebDeviceServices>(BINWHIRL_VERSION);
     // The page's own server keeps the clock: the player's device cannot move it.
     config.http = std::make_unique<platform::FetchHttpClient>();

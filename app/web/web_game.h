@@ -28,7 +28,7 @@ public:
     static constexpr const char* kContentFolder = "/content";
 
     /// startScreen: opened instead of the game's first screen when not empty.
-    static std::unique_ptr<WebGame> Create(const std::string& startScreen, std::string& error);
+    static std::unique_ptr<WebGame> Create(const std::string& startScreen, bool skipIntroduction, std::string& error);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;

@@ -18,7 +18,7 @@ app::Options options;
 void Start(bool storageReadable) {
     if (!storageReadable) engine::Log::Warning("browser storage unavailable: preferences last only this visit");
     std::string error;
-    game = app::WebGame::Create(options.startScreen, error);
+    game = app::WebGame::Create(options.startScreen, options.noIntro, error);
     if (!game) {
         platform::WebPage::ReportFailure(error);
         return;
@@ -31,7 +31,8 @@ void Start(bool storageReadable) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The page passes the desktop's options; only the start screen means anything in a browser.
+    // The page passes the desktop's options; only the start screen and --no-intro mean anything in a
+    // browser.
     std::string error;
     if (!app::ParseOptions(argc, argv, options, error)) {
         platform::WebPage::ReportFailure(error);
