@@ -41,6 +41,8 @@ std::string UsageText() {
            "  --screenshot FILE      save a PNG of the frame given by --screenshot-at\n"
            "  --screenshot-at FRAME  frame number of the screenshot (default: the last frame)\n"
            "  --start-screen NAME    open this screen instead of the first one (e.g. PlayDev)\n"
+           "  --tutorial-done        store the guided first game as played (\"isTutoEnabled\" 1), so that\n"
+           "                         Play starts a normal game at once\n"
            "  --time-service URL     scheme and host of the world-clock service of the daily reward\n"
            "                         (https://, or http:// on 127.0.0.1 only); a headless run asks it\n"
            "                         only when given\n";
@@ -75,6 +77,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         {"--version", &options.version},
         {"--headless", &options.headless},
         {"--dump-state", &options.dumpState},
+        {"--tutorial-done", &options.tutorialDone},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

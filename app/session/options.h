@@ -25,6 +25,8 @@ struct Options {
     long screenshotAt = -1;
     std::string startScreen; ///< opened instead of the game's first screen; empty for the first one
     std::string timeService; ///< scheme and host of the time service; empty: the settings document's
+    /// Stores the tutorial as played before the first screen opens, so that Play starts a normal game.
+    bool tutorialDone = false;
 };
 
 /// Fills options from argv; false with a one-line reason on any unknown or malformed option.

@@ -33,6 +33,8 @@ MainScreenGame::MainScreenGame(Options options) {
     setup.seed = options.seed;
     setup.beforeBoot = options.beforeBoot;
     setup.language = options.language;
+    setup.firstRun = options.firstRun;
+    setup.dataDir = options.dataDir;
     game_ = std::make_unique<testsupport::GameFixture>(setup);
     const bool opened = game_->RunUntil(
         [this] { return rt().currentScreen() == kMainScreen && rt().Find("Background") && rt().time().frameCount > 2; },

@@ -5,6 +5,7 @@
 #include "tests/support/game_fixture.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,10 @@ public:
         std::uint64_t seed = 5;
         std::function<void(platform::PreferenceStore&)> beforeBoot = {};
         std::string language = "English";
+        /// A player's very first start, whose first game is the tutorial.
+        bool firstRun = false;
+        /// The preference folder of an earlier run (a restart); a fresh one when empty.
+        std::filesystem::path dataDir = {};
     };
 
     explicit MainScreenGame(Options options);

@@ -16,7 +16,9 @@ using testsupport::IsolatedServices;
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 TEST(PreferenceRegister, EveryKeyReadsAsItsTypesZeroOnAFreshInstall) {
-    testsupport::GameFixture game;
+    testsupport::GameFixture::Setup freshInstall;
+    freshInstall.firstRun = true;
+    testsupport::GameFixture game(freshInstall);
     auto& prefs = game.prefs();
     const char* intKeys[] = {
         ConstVars::ownedCoinsKey, ConstVars::kmaxScoreKey, "maxScoreKey1", "maxScoreKey4", ConstVars::kLevelPlayed,
