@@ -55,7 +55,6 @@ void StartupManager::OpenMenuWithoutIntroduction() {
     gm->splashScreen = false;
     gm->tutoVideoSkip = true;
     gm->showPopsAfterSplash = true;
-    gm->isTuto = false;
 }
 
 engine::Routine StartupManager::OpenMainScreenWhenReady() {

@@ -17,8 +17,8 @@ public:
     void Start() override;
 
     /// Until the splash and the introduction video are part of the game, start-up stands in for
-    /// them: the menu is free at once and the first game is a normal one. The guided first game is
-    /// treated as done for this run only; nothing is stored.
+    /// them: the menu is free at once. Whether the first game is the tutorial is the stored
+    /// "isTutoEnabled"'s to say.
     static void OpenMenuWithoutIntroduction();
 
 private:
