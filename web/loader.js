@@ -144,8 +144,12 @@
 
   // "?screen=NAME" opens that screen instead of the first one, as the desktop's --start-screen does
   // (tests and the team's tools use it). Only a plain name passes.
-  var startScreen = new URLSearchParams(location.search).get('screen');
+  var query = new URLSearchParams(location.search);
+  var startScreen = query.get('screen');
   var gameArguments = startScreen && /^[A-Za-z][A-Za-z0-9_]{0,39}$/.test(startScreen) ? ['--start-screen', startScreen] : [];
+  // "?tutorialDone=1" stores the guided first game as played, as --tutorial-done does, so that a
+  // test's tap on Play starts a normal game in a fresh browser profile.
+  if (query.get('tutorialDone') === '1') gameArguments.push('--tutorial-done');
 
   Promise.all([download(CODE), download(CONTENT)])
     .then(function (files) {
