@@ -10,13 +10,16 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "flow/canvas_parts.h"
 #include "flow/flow_animations.h"
 #include "flow/flow_prefabs.h"
 #include "flow/game_over_canvas.h"
 #include "flow/game_over_menu.h"
+#include "flow/hand_tuto_script.h"
 #include "flow/screen_setup.h"
+#include "frontend/first_difficulty_selection.h"
 #include "frontend/main_menu.h"
 #include "frontend/main_menu_canvas.h"
 #include "frontend/startup_prefabs.h"
@@ -48,6 +51,10 @@ constexpr float kTriggerLineY = 0.4f;
 constexpr float kSwitchSignY = -5.85f;
 constexpr float kSkyHeight = 25.6f;
 constexpr float kSkyWidth = 7.2f;
+constexpr const char* kHandPicture = "Flow/tuto_hand";
+constexpr const char* kHandRingPicture = "Menu/hand_tap_ring";
+constexpr const char* kMessagePlate = "Flow/tuto_message_plate";
+constexpr const char* kTutoTextFont = "Fonts/Dosis-ExtraBold.otf";
 
 SpriteRenderer& Picture(GameObject& object, const std::string& path, const char* layer, int order) {
     auto* picture = object.AddComponent<SpriteRenderer>();
@@ -93,16 +100,28 @@ GameObject& Trigger(Runtime& rt, const char* name, const char* tag, float y, Vec
 /// The tutorial's hand and message; the guided first game shows them.
 void TutorialPieces(Runtime& rt, ScreenSetup& screen) {
     auto& hand = rt.CreateObject("HandTuto");
-    Picture(hand, "Menu/hand_point", "Foreground", 60);
-    hand.transform.localScale = {0.8f, 0.8f};
+    auto& picture = rt.CreateObject("HandPicture", &hand.transform);
+    Picture(picture, kHandPicture, "handTuto", 2);
+    auto& ring = rt.CreateObject("HandRing", &hand.transform);
+    Picture(ring, kHandRingPicture, "handTuto", 1);
+    ring.SetActive(false);
+    hand.transform.localScale = {1.0f, 1.0f};
+    hand.AddComponent<Animator>()->controller = HandTutoScript::Animations();
+    auto* script = hand.AddComponent<HandTutoScript>();
     hand.SetActive(false);
     screen.handTuto = &hand;
 
     auto& canvasObject = rt.CreateObject("TutoCanvas");
     canvas_parts::MakeCanvas(canvasObject, 15);
-    auto* text = canvas_parts::Label(rt, canvasObject.transform, "TutoText", {0.0f, 380.0f}, {900.0f, 220.0f}, 60.0f,
-                                     canvas_parts::kPaper);
+    // The plate carries the message, a little narrower than the plate so that it clears the rim.
+    auto& plate = canvas_parts::PictureNode(rt, canvasObject.transform, "TutoPlate", kMessagePlate, canvas_parts::kCentre,
+                                            {0.0f, 430.0f}, {980.0f, 260.0f});
+    auto* text = canvas_parts::Label(rt, plate.transform, "TutoText", {0.0f, 4.0f}, {860.0f, 190.0f}, 64.0f, canvas_parts::kInk);
+    text->wrap = true;
     screen.tutoText = &text->gameObject();
+    screen.tutoTextPlate = &plate;
+    screen.tutoTextFont = kTutoTextFont;
+    script->tutoText = &text->gameObject();
 }
 
 void BuildMainScreen(Runtime& rt) {
@@ -121,9 +140,9 @@ void BuildMainScreen(Runtime& rt) {
     GameObject* dinoObject = rt.Instantiate(kDinoPrefab, {0.0f, kDinoNormalY, 0.0f});
     GameObject* hudObject = rt.Instantiate(kHudPrefab);
 
-    // Darkens the world behind the bins and the pieces while the multiplier runs.
+    // Darkens the world behind the bins and the pieces while the multiplier or the tutorial runs.
     auto& shade = rt.CreateObject("ShadowOverlay");
-    auto& shadePicture = Picture(shade, "Pause/overlay", "Default", 0);
+    auto& shadePicture = Picture(shade, "Flow/tuto_overlay", "Default", 0);
     shadePicture.drawSize = {2.0f * camera.halfWidth(), 2.0f * camera.orthographicSize};
     shadePicture.color = Color{1.0f, 1.0f, 1.0f, 0.55f};
 
@@ -171,6 +190,7 @@ void BuildMainScreen(Runtime& rt) {
     screen->recycleChainSky = kRecycleChainSkyPrefab;
     if (monument) screen->rushmore = monument->GetComponent<RushmoreFaces>();
     TutorialPieces(rt, *screen);
+    screen->pauseButton = rt.FindIncludingInactive("Pause");
 
     // Asked by the screen after the start-up and on every return to the foreground.
     auto& daily = rt.CreateObject("DailyReward");
@@ -193,5 +213,6 @@ void RegisterMainScreen(Runtime& runtime) {
     RegisterCelebrationPrefabs(runtime);
     RegisterRewardPrefabs(runtime);
     RegisterStartupPrefabs(runtime);
+    RegisterFirstDifficultySelection(runtime);
     runtime.RegisterScreen(kMainScreen, kMainScreenNumber, BuildMainScreen);
 }

@@ -111,7 +111,7 @@ void ScreenSetup::Start() {
         if (auto* image = best->GetComponent<engine::UIImage>()) image->enabled = false;
     }
     SetActive(switchCans, false);
-    SetActive(tutoText, false);
+    SetTutorialMessageShown(false);
 
     if (DinoController* thrower = dino.get()) {
         thrower->PlayDinoWalk();
@@ -141,7 +141,7 @@ void ScreenSetup::Update() {
         if (textTime < 0.0f) {
             SetActive(shadowOverlay, false);
             isTextCountdown = false;
-            SetActive(tutoText, false);
+            SetTutorialMessageShown(false);
             if (DinoController* thrower = dino.get()) thrower->canThrowGarbage = true;
         }
     }
@@ -303,10 +303,4 @@ void ScreenSetup::levelButtonPressed() {
     gm->level = gm->level >= 3 || gm->level < 1 ? 1 : gm->level + 1;
     Prefs().SetInt(ConstVars::kLevelPlayed, gm->level);
     if (engine::UIText* text = levelButton.get()) text->text = "Level " + std::to_string(gm->level);
-}
-
-// ---- Tutorial hooks ---------------------------------------------------------------------------------------------
-
-void ScreenSetup::setTrashCansShadowForTutorial(int /*stage*/) {
-    // The guided first game highlights the bins; it is not part of this build.
 }

@@ -66,6 +66,10 @@ public:
     /// Darkens the play field while the multiplier runs.
     engine::ObjectHandle shadowOverlay;
     engine::ObjectHandle tutoText;
+    /// The plate the message stands on; it shows and hides with the message.
+    engine::ObjectHandle tutoTextPlate;
+    /// The font of the tutorial's closing message.
+    std::string tutoTextFont;
     engine::ComponentHandle<engine::UIText> coinText;
     engine::ComponentHandle<engine::UIText> levelButton;
 
@@ -88,7 +92,8 @@ public:
     bool isPaused = false;
     bool isObjectivesMode = false;
     /// Seconds the tutorial's last message stays.
-    float textTime = 4.0f;
+    static constexpr float kReadyMessageSeconds = 4.0f;
+    float textTime = kReadyMessageSeconds;
     bool isTextCountdown = false;
     bool isMultiplierActive = false;
     float multiplierDuration = 12.0f;
@@ -155,7 +160,10 @@ public:
 
     // ---- Tutorial hooks the bins and pieces reach ----------------------------------------------------------
     engine::GameObject* accessHandTuto() const { return handTuto.get(); }
+    /// Stages 1 to 5 of the guided first game: the message, which bins are lit and which dimmed.
     void setTrashCansShadowForTutorial(int stage) override;
+    /// A tutorial game that ends puts away its hand, message and overlay; the retry shows them again.
+    void HideTutorialMarks();
 
     // ---- End of a game ---------------------------------------------------------------------------------
     void TriggerGameOver(bool objectivesCompleted) override;
@@ -185,4 +193,10 @@ private:
     void KeepLiveBins(const std::array<TrashCan*, 4>& bins);
     void PlaceTriggerLine(float y) const;
     void ShowPopupsAfterSplash();
+    void ShowTutorialMessage(const char* key);
+    void SetTutorialMessageShown(bool shown) const;
+    /// The tutorial's answer to a swipe along the bin row: true when it is the one its lesson waits for.
+    bool AcceptTutorialBinSwitch(int switchDirection);
+
+    bool tutorialOverlayPlaced = false;
 };

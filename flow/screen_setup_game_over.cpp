@@ -39,6 +39,7 @@ void ScreenSetup::TriggerGameOver(bool objectivesCompleted) {
     // or its score would be added to the total once per piece.
     if (!gm || gm->gameOver) return;
     ActivateMultiplier(false);
+    if (gm->isTuto) HideTutorialMarks();
 
     GameOverMenu* screen = GameOverScreen(gameOver);
     if (isObjectivesMode) {

@@ -194,11 +194,12 @@ void ScreenSetup::HideDumpsters(bool hide) {
 
 void ScreenSetup::switchCansButtonPressed(int switchDirection) {
     GameManagerSingleton* gm = manager.get();
-    // The guided first game turns the bins only in its own lesson, which this build does not run.
-    if (gm && gm->isTuto) return;
+    const bool tutorial = gm && gm->isTuto;
+    if (tutorial && !AcceptTutorialBinSwitch(switchDirection)) return;
     for (TrashCan* bin : LiveBins()) {
         if (bin) bin->moveTrashCan(switchDirection);
     }
+    if (tutorial) setTrashCansShadowForTutorial(4);
 }
 
 // ---- Power-ups at the bins --------------------------------------------------------------------------------------

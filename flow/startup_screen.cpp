@@ -45,14 +45,7 @@ void StartupManager::Start() {
         texts->LoadLocalizedText(LocalizationManager::TableFileName(platform::PlatformServices::Current().languageName));
     }
     if (!GameManagerSingleton::instance) rt.Instantiate(kGameManagerPrefab);
-    OpenMenuWithoutIntroduction();
     StartRoutine(OpenMainScreenWhenReady());
-}
-
-void StartupManager::OpenMenuWithoutIntroduction() {
-    GameManagerSingleton* gm = GameManagerSingleton::instance;
-    if (!gm) return;
-    gm->isTuto = false;
 }
 
 engine::Routine StartupManager::OpenMainScreenWhenReady() {

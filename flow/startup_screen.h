@@ -16,10 +16,6 @@ class StartupManager : public engine::Component {
 public:
     void Start() override;
 
-    /// Until the guided first game is part of the game, the first game is a normal one: the
-    /// tutorial is treated as done for this run only; nothing is stored.
-    static void OpenMenuWithoutIntroduction();
-
 private:
     engine::Routine OpenMainScreenWhenReady();
 };

@@ -144,10 +144,14 @@
 
   // "?screen=NAME" opens that screen instead of the first one, as the desktop's --start-screen does
   // (tests and the team's tools use it). Only a plain name passes.
-  var startScreen = new URLSearchParams(location.search).get('screen');
+  var query = new URLSearchParams(location.search);
+  var startScreen = query.get('screen');
   var gameArguments = startScreen && /^[A-Za-z][A-Za-z0-9_]{0,39}$/.test(startScreen) ? ['--start-screen', startScreen] : [];
   // "?nointro" starts as a returning player, past the splash and the first-run video (--no-intro).
-  if (new URLSearchParams(location.search).has('nointro')) gameArguments.push('--no-intro');
+  if (query.has('nointro')) gameArguments.push('--no-intro');
+  // "?tutorialDone=1" stores the guided first game as played, as --tutorial-done does, so that a
+  // test's tap on Play starts a normal game in a fresh browser profile.
+  if (query.get('tutorialDone') === '1') gameArguments.push('--tutorial-done');
 
   Promise.all([download(CODE), download(CONTENT)])
     .then(function (files) {

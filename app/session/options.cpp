@@ -43,6 +43,8 @@ std::string UsageText() {
            "  --record DIR           save every frame as DIR/frame_00001.png ... (the video tool)\n"
            "  --start-screen NAME    open this screen instead of the first one (e.g. PlayDev)\n"
            "  --no-intro             start as a returning player past the splash (replays, bots)\n"
+           "  --tutorial-done        store the guided first game as played (\"isTutoEnabled\" 1), so that\n"
+           "                         Play starts a normal game at once\n"
            "  --time-service URL     scheme and host of the world-clock service of the daily reward\n"
            "                         (https://, or http:// on 127.0.0.1 only); a headless run asks it\n"
            "                         only when given\n";
@@ -85,6 +87,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         {"--dump-state", &options.dumpState},
         {"--no-intro", &options.noIntro},
         {"--bot", &options.bot},
+        {"--tutorial-done", &options.tutorialDone},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

@@ -31,6 +31,8 @@ struct Options {
     std::string timeService; ///< scheme and host of the time service; empty: the settings document's
     bool bot = false;              ///< the bot plays (app/bot)
     std::string botMode = "basic"; ///< basic, pro, master or apprentice
+    /// Stores the tutorial as played before the first screen opens, so that Play starts a normal game.
+    bool tutorialDone = false;
 };
 
 /// Fills options from argv; false with a one-line reason on any unknown or malformed option.

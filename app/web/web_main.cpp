@@ -3,6 +3,8 @@
 #include "app/session/options.h"
 #include "app/web/web_game.h"
 #include "engine/core/log.h"
+#include "platform/services/platform_services.h"
+#include "platform/storage/preference_store.h"
 #include "platform/web/persistent_folder.h"
 #include "platform/web/web_page.h"
 
@@ -23,6 +25,8 @@ void Start(bool storageReadable) {
         platform::WebPage::ReportFailure(error);
         return;
     }
+    // Before the first frame, in which the start-up screen makes the game manager that reads it.
+    if (options.tutorialDone) platform::PlatformServices::Current().preferences->SetInt("isTutoEnabled", 1);
     platform::WebPage::Install([](bool hidden) { game->SetHidden(hidden); });
     platform::WebPage::SetStateProvider([] { return game->StateJson(); });
     platform::WebPage::RunAnimationLoop([] { game->Frame(); });
@@ -31,8 +35,8 @@ void Start(bool storageReadable) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The page passes the desktop's options; only the start screen and --no-intro mean anything in a
-    // browser.
+    // The page passes the desktop's options; only the start screen, --no-intro and --tutorial-done
+    // mean anything in a browser.
     std::string error;
     if (!app::ParseOptions(argc, argv, options, error)) {
         platform::WebPage::ReportFailure(error);

@@ -37,10 +37,8 @@ GameplayField::GameplayField(Options options) {
     setup.width = options.width;
     setup.height = options.height;
     setup.seed = options.seed;
-    setup.beforeBoot = [options](platform::PreferenceStore& prefs) {
-        if (!options.tutorialPending) prefs.SetInt(ConstVars::tutoKey, 1);
-        if (options.beforeBoot) options.beforeBoot(prefs);
-    };
+    setup.firstRun = options.tutorialPending;
+    setup.beforeBoot = options.beforeBoot;
     game_ = std::make_unique<testsupport::GameFixture>(setup);
 
     rt().RegisterScreen(kScreen, 91, [this](engine::Runtime& r) {

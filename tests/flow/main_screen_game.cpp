@@ -34,6 +34,8 @@ MainScreenGame::MainScreenGame(Options options) {
     setup.beforeBoot = options.beforeBoot;
     setup.language = options.language;
     setup.introduction = options.introduction;
+    setup.firstRun = options.firstRun;
+    setup.dataDir = options.dataDir;
     game_ = std::make_unique<testsupport::GameFixture>(setup);
     const bool opened = game_->RunUntil(
         [this] { return rt().currentScreen() == kMainScreen && rt().Find("Background") && rt().time().frameCount > 2; },

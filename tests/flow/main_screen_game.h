@@ -5,6 +5,7 @@
 #include "tests/support/game_fixture.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,10 @@ public:
         std::string language = "English";
         /// Plays the splash and the first-run video (GameFixture::Setup::introduction).
         bool introduction = false;
+        /// A player's very first start, whose first game is the tutorial.
+        bool firstRun = false;
+        /// The preference folder of an earlier run (a restart); a fresh one when empty.
+        std::filesystem::path dataDir = {};
     };
 
     explicit MainScreenGame(Options options);

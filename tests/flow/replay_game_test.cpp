@@ -30,7 +30,7 @@ protected:
         ++runs;
         std::ofstream(replay) << json{{"events", events}}.dump();
         const std::string command = std::string("'") + BINWHIRL_BINARY + "' --headless --no-intro --screen 1080x1920 --seed 4 --frames " +
-                                    std::to_string(frames) + " --dump-state --replay '" + replay.string() +
+                                    std::to_string(frames) + " --tutorial-done --dump-state --replay '" + replay.string() +
                                     "' --data-dir '" + data.string() + "' >'" + out.string() + "' 2>/dev/null";
         if (std::system(command.c_str()) != 0) return {};
         std::ifstream in(out);

@@ -16,10 +16,11 @@ using testsupport::IsolatedServices;
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 TEST(PreferenceRegister, EveryKeyReadsAsItsTypesZeroOnAFreshInstall) {
-    // A first run: the fixture's returning player would have "firstTime" stored.
-    testsupport::GameFixture::Setup firstRun;
-    firstRun.introduction = true;
-    testsupport::GameFixture game(firstRun);
+    // A fresh install: the fixture's returning player would have "firstTime" and "isTutoEnabled" stored.
+    testsupport::GameFixture::Setup freshInstall;
+    freshInstall.introduction = true;
+    freshInstall.firstRun = true;
+    testsupport::GameFixture game(freshInstall);
     auto& prefs = game.prefs();
     const char* intKeys[] = {
         ConstVars::ownedCoinsKey, ConstVars::kmaxScoreKey, "maxScoreKey1", "maxScoreKey4", ConstVars::kLevelPlayed,

@@ -2,6 +2,7 @@
 
 #include "core/game_manager_singleton.h"
 #include "frontend/custom_splash.h"
+#include "core/const_vars.h"
 #include "platform/http/http_client.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/services/device_clock.h"
@@ -55,6 +56,8 @@ GameFixture::GameFixture(Setup setup) : backend_(setup.width, setup.height) {
     session_->runtime().SetRenderBackend(&backend_);
     textMeasurer_ = std::make_unique<platform::SdlTextMeasurer>(session_->assets());
     session_->runtime().SetTextMeasurer(textMeasurer_.get());
+    // A restart (an earlier fixture's folder) keeps what that run stored.
+    if (!setup.firstRun && setup.dataDir.empty()) session_->preferences().SetInt(ConstVars::tutoKey, 1);
     if (setup.beforeBoot) setup.beforeBoot(session_->preferences());
     session_->Boot();
 }

@@ -44,6 +44,10 @@ public:
         int height = 1920;
         std::uint64_t seed = 1;
         std::string language = "English";
+        /// A player's very first start: the store is left empty, so the first game is the tutorial.
+        /// Otherwise a fresh store starts with the tutorial stored as done ("isTutoEnabled" 1), the way
+        /// most tests want a game to begin: a tap on Play throws pieces at once.
+        bool firstRun = false;
         /// Runs before the first screen opens, e.g. to store preferences a test starts from.
         std::function<void(platform::PreferenceStore&)> beforeBoot;
         /// Keep the preference folder of an earlier fixture (a restart of the game).

@@ -312,7 +312,9 @@ describe('a game on a phone', () => {
       // reload; three give the catch plenty of chances.
       const outcomes = [];
       for (let game = 0; game < 3 && !outcomes.some((s) => s.score >= 1); game++) {
-        await openGame(page, new URL('/?nointro', url).href);
+        // A fresh browser profile is a first start: without these its Play would wait for the splash
+        // and the first-run video, then open the tutorial.
+        await openGame(page, new URL('/?nointro&tutorialDone=1', url).href);
         const menu = await waitForState(page, (s) => s.screen === 'MenuScreen' && s.objects.some((o) => o.name === 'PlayButton'),
           'the main menu', 20000);
         assert.equal(menu.isGameplay, false);

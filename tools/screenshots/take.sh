@@ -10,12 +10,13 @@ program=${1:-build/binwhirl}
 shapes=${*:-1536x2048 1200x1920 1080x2340 1080x1920 1280x720}
 out=${OUT:-docs/screenshots}
 mkdir -p "$out"
-# A first visit each time: no coins, no best, whatever this machine played before.
+# A first visit each time: no coins, no best, whatever this machine played before; the tutorial
+# counts as played, so that Play starts a normal game.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 run() {
     rm -rf "$data"/*
-    "$program" --headless --no-intro --data-dir "$data" --seed 7 "$@"
+    "$program" --headless --no-intro --data-dir "$data" --seed 7 --tutorial-done "$@"
 }
 for shape in $shapes; do
     replay="$here/play_$shape.json"
