@@ -1,6 +1,7 @@
 // A new player's first minutes, from outside: the program started on an empty data folder plays
-// the recorded touches of first_minutes.replay.json (the play button, the difficulty choice, the
-// three lessons) and its state dump must show the tutorial stored as done and a normal game on.
+// the recorded touches of first_minutes.replay.json past the splash and the first-run video (the
+// play button, the difficulty choice, the three lessons) and its state dump must show the tutorial
+// stored as done and a normal game on.
 #include "tests/support/game_fixture.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,7 @@ using nlohmann::json;
 
 json RunReplay(const testsupport::TemporaryFolder& folder, int frames) {
     const std::filesystem::path out = folder.path() / "state.json";
-    const std::string command = std::string("'") + BINWHIRL_BINARY + "' --headless --screen 1080x1920 --seed 7 --frames " +
+    const std::string command = std::string("'") + BINWHIRL_BINARY + "' --headless --no-intro --screen 1080x1920 --seed 7 --frames " +
                                 std::to_string(frames) + " --dump-state --replay '" + BINWHIRL_SOURCE_DIR +
                                 "/tests/flow/first_minutes.replay.json' --data-dir '" + (folder.path() / "data").string() +
                                 "' >'" + out.string() + "' 2>/dev/null";

@@ -45,7 +45,7 @@ protected:
         const fs::path data = folder.path() / ("data" + std::to_string(runs));
         ++runs;
         std::ofstream(replay) << json{{"events", events}}.dump();
-        const std::string command = std::string("'") + BINWHIRL_BINARY + "' --headless --no-intro --screen 1080x1920 --seed 4 --frames " +
+        const std::string command = std::string("'") + BINWHIRL_BINARY + "' --headless --no-intro --tutorial-done --screen 1080x1920 --seed 4 --frames " +
                                     std::to_string(frames) + " --dump-state --replay '" + replay.string() + "' --data-dir '" +
                                     data.string() + "' --content '" + content.string() + "' >'" + out.string() +
                                     "' 2>/dev/null";
