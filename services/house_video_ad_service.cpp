@@ -1,6 +1,5 @@
 #include "services/house_video_ad_service.h"
 
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "platform/services/platform_services.h"
 #include "services/house_video_screen.h"
@@ -23,12 +22,7 @@ HouseVideoAdService::Settings HouseVideoAdService::FromSettingsDocument(const st
 }
 
 HouseVideoAdService::HouseVideoAdService(engine::Runtime& runtime, Settings settings)
-    : runtime_(runtime), settings_(std::move(settings)) {
-    if (!settings_.videos.empty()) {
-        engine::Log::Info("house videos for " + settings_.gameId + ", placement " + settings_.placement + ": " +
-                          std::to_string(settings_.videos.size()));
-    }
-}
+    : runtime_(runtime), settings_(std::move(settings)) {}
 
 bool HouseVideoAdService::IsReady() {
     return !showing_ && !settings_.placement.empty() && !settings_.videos.empty() &&
