@@ -19,6 +19,7 @@
 #include "progression/reward_popup_prefabs.h"
 #include "services/cloud_prefabs.h"
 #include "services/games_service_prefabs.h"
+#include "services/house_video_screen.h"
 #include "services/localization_manager_prefab.h"
 #include "services/sound_manager_prefab.h"
 #include "thrower/dino_prefab.h"
@@ -43,6 +44,7 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterPowerUpPrefabs(runtime);
     RegisterCloudPrefabs(runtime);
     RegisterGamesServicePrefabs(runtime);
+    RegisterHouseVideoPrefab(runtime);
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
     RegisterRewardsDevScreens(runtime);

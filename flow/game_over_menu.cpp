@@ -31,6 +31,7 @@
 #include "services/localization_manager.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"
+#include "services/video_ad_manager.h"
 #include "thrower/dino_controller.h"
 
 #include <cmath>
@@ -170,10 +171,27 @@ void GameOverMenu::endRetryCountdown() {
 }
 
 void GameOverMenu::showRewardedVideo() {
-    // No rewarded-video service is attached to this build, so no video is ever ready: the offer
-    // ends and the game-over panel follows.
-    setLevelButtonImage();
+    VideoAdManager* ads = VideoAdManager::Find(runtime());
+    if (!ads || !ads->isAdvertisementReady()) {
+        setLevelButtonImage();
+        endRetryCountdown();
+        createGarbageRain();
+        return;
+    }
+    UsageEvents::Record("gameplayRetryButonPressed");
+    isAdShown = true;
+    disableCanvas(true);
+    // Ended here rather than on the next frame: a service may answer at once, and a continue that has
+    // already resumed play must not find the countdown still running.
     endRetryCountdown();
+    ads->ShowAd();
+}
+
+void GameOverMenu::continueVideoNotWatched() {
+    if (!isAdShown) return;
+    isAdShown = false;
+    disableCanvas(false);
+    AnimateGameOverText();
     createGarbageRain();
 }
 

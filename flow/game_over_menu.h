@@ -126,6 +126,8 @@ public:
     void StopConfeti();
     void RunObjectivesGameOver(bool completed);
     void retryCurrentGame(bool isVideoAdRetry);
+    /// A continue video that was skipped or failed: the game stays over and its panel shows.
+    void continueVideoNotWatched();
     void RetryUnlimitedMode();
     void setLevelButtonImage(int code);
     /// The level button for the game manager's level.

@@ -33,6 +33,7 @@
 #include "services/cloud_emitter.h"
 #include "services/cloud_prefabs.h"
 #include "services/sky_controller.h"
+#include "services/video_ad_manager.h"
 #include "thrower/dino_controller.h"
 #include "thrower/dino_prefab.h"
 
@@ -191,6 +192,12 @@ void BuildMainScreen(Runtime& rt) {
     if (monument) screen->rushmore = monument->GetComponent<RushmoreFaces>();
     TutorialPieces(rt, *screen);
     screen->pauseButton = rt.FindIncludingInactive("Pause");
+
+    // Pays for the continue and coin videos the player asks for.
+    auto& ads = rt.CreateObject(VideoAdManager::kObjectName);
+    auto* adManager = ads.AddComponent<VideoAdManager>();
+    adManager->gameOverMenu = gameOverMenu;
+    adManager->pauseHold = kPauseHoldPrefab;
 
     // Asked by the screen after the start-up and on every return to the foreground.
     auto& daily = rt.CreateObject("DailyReward");

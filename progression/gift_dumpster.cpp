@@ -18,9 +18,9 @@
 #include "progression/stored_preferences.h"
 #include "progression/timed_gift_controller.h"
 #include "services/localization_manager.h"
-#include "services/rewarded_video_service.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"
+#include "services/video_ad_manager.h"
 #include "thrower/dino_controller.h"
 
 namespace {
@@ -204,15 +204,7 @@ void GiftDumpster::freeCoinsButtonPressed() {
     // Counted when asked for, whatever becomes of the video.
     prefs.SetInt(ConstVars::kCoinAdsPlayed, played + 1);
     if (SoundManager* sound = Sound()) sound->PlayButtonSound();
-    engine::ComponentHandle<GiftDumpster> self = this;
-    RewardedVideoService::Current().Show([self](RewardedVideoResult result) {
-        if (result != RewardedVideoResult::Finished) return;
-        GiftDumpster* screen = self.get();
-        const int balance = CoinWallet::AddCoins(coinBonus);
-        if (!screen) return;
-        screen->SaveCoins(balance);
-        screen->showCoinBonus(coinBonus);
-    });
+    if (VideoAdManager* ads = VideoAdManager::Find(runtime())) ads->ShowAdForCoins();
 }
 
 void GiftDumpster::SaveCoins(int coins) {

@@ -10,3 +10,5 @@ RewardedVideoService& RewardedVideoService::Current() {
 }
 
 void RewardedVideoService::Attach(RewardedVideoService* service) { attached = service; }
+
+bool RewardedVideoService::IsAttached() { return attached != nullptr; }

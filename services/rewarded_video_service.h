@@ -19,6 +19,7 @@ public:
     static RewardedVideoService& Current();
     /// Attaches a service for the rest of the run (not owned); null detaches it.
     static void Attach(RewardedVideoService* service);
+    static bool IsAttached();
 };
 
 /// No video service: never ready, every request fails.

@@ -15,6 +15,7 @@
 #include "progression/preference_merge.h"
 #include "frontend/custom_splash.h"
 #include "services/device_language.h"
+#include "services/house_video_ad_service.h"
 #include "services/local_games_service.h"
 
 #include <nlohmann/json.hpp>
@@ -102,6 +103,12 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
         session->games_ = std::make_unique<LocalGamesService>(rt, dataDir);
         GamesService::SetCurrent(session->games_.get());
     }
+    if (!RewardedVideoService::IsAttached()) {
+        const auto settings = session->content_->Read(kSettingsDocument);
+        session->videoAds_ =
+            std::make_unique<HouseVideoAdService>(rt, HouseVideoAdService::FromSettingsDocument(settings ? *settings : ""));
+        RewardedVideoService::Attach(session->videoAds_.get());
+    }
     GameRegistration registration = RegisterGame(rt);
     session->firstScreen_ = std::move(registration.firstScreen);
     session->startScreen_ = std::move(config.startScreen);
@@ -114,6 +121,7 @@ GameSession::~GameSession() {
     runtime_.DestroyAll();
     if (preferences_) preferences_->Flush();  // null when Create gave up early
     if (games_) GamesService::SetCurrent(nullptr);
+    if (videoAds_) RewardedVideoService::Attach(nullptr);
     ConstVars::AttachScreen({});
     CustomSplash::endAtOnce = false;
     platform::PlatformServices::Current() = {};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class HouseVideoAdService;
 class LocalGamesService;
 
 namespace platform {
@@ -93,6 +94,8 @@ private:
     std::unique_ptr<platform::DeviceClock> clock_;
     /// Attached only when the run has no other games service (a test may bring its own).
     std::unique_ptr<LocalGamesService> games_;
+    /// Attached only when the run has no other video service.
+    std::unique_ptr<HouseVideoAdService> videoAds_;
     std::unique_ptr<platform::VideoPlayerFactory> video_;
     bool skipIntroduction_ = false;
     std::string language_;

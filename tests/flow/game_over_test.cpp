@@ -12,6 +12,7 @@
 #include "platform/services/device_services.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
+#include "services/rewarded_video_service.h"
 #include "tests/flow/main_screen_game.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Scores, ContinueOffer, ::testing::ValuesIn(kContinueCas
                          [](const ::testing::TestParamInfo<ContinueCase>& param) { return std::string(param.param.name); });
 
 TEST(GameOver, AContinueIsOfferedOncePerVisitOfTheMainScreen) {
+    struct NoVideoService {
+        NoRewardedVideo none;
+        NoVideoService() { RewardedVideoService::Attach(&none); }
+        ~NoVideoService() { RewardedVideoService::Attach(nullptr); }
+    } noVideo;
     MainScreenGame g;
     ASSERT_TRUE(g.PressPlayAndWaitForPiece());
     ASSERT_TRUE(g.EndGameWithScore(11));

@@ -9,6 +9,7 @@
 #include "garbage/garbage_item.h"
 #include "platform/storage/preference_store.h"
 #include "flow/screen_setup.h"
+#include "services/rewarded_video_service.h"
 #include "tests/flow/main_screen_game.h"
 #include "tests/progression/reward_queue.h"
 
@@ -33,6 +34,11 @@ MainScreenGame::Options NoNewBest() {
 
 /// Ends the game at the score and gets past the continue offer the way a player without a video does.
 void EndGameAt(MainScreenGame& g, int score) {
+    struct NoVideoService {
+        NoRewardedVideo none;
+        NoVideoService() { RewardedVideoService::Attach(&none); }
+        ~NoVideoService() { RewardedVideoService::Attach(nullptr); }
+    } noVideo;
     ASSERT_TRUE(g.PressPlayAndWaitForPiece());
     ASSERT_TRUE(g.EndGameWithScore(score));
     g.game().Step();
