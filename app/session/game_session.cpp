@@ -104,7 +104,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
         GamesService::SetCurrent(session->games_.get());
     }
     if (!RewardedVideoService::IsAttached()) {
-        const auto settings = session->content_->Read(kSettingsDocument);
+        const auto settings = session->content_->Read(SettingsDocument::kFileName);
         session->videoAds_ =
             std::make_unique<HouseVideoAdService>(rt, HouseVideoAdService::FromSettingsDocument(settings ? *settings : ""));
         RewardedVideoService::Attach(session->videoAds_.get());
