@@ -120,7 +120,10 @@ TEST_F(FromOptions, SocialButtonsOpenTheStudiosPages) {
 }
 
 TEST(RatePopup, ShowsOnceAfterProIsOpenAndRatesInTheStore) {
-    MainScreenGame g({.beforeBoot = [](platform::PreferenceStore& prefs) { prefs.SetInt(ConstVars::kLevel2Unlocked, 1); }});
+    MainScreenGame g({.beforeBoot = [](platform::PreferenceStore& prefs) {
+        prefs.SetInt(ConstVars::kLevel2Unlocked, 1);
+        prefs.SetInt(ConstVars::kRatePopupDismiss, 0);
+    }});
     g.game().Step(30);
     ASSERT_NE(g.rt().Find("RatePopup"), nullptr);
     EXPECT_EQ(g.prefs().GetInt(ConstVars::kRatePopupDismiss), 1);
