@@ -105,6 +105,10 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
     auto* video = MenuOwnButton(rt, root, "TutorialVideoButton", "Menu/tutorial_video_button", kTopRight,
                                 {-395.0f, kTopRowY}, {150.0f, 150.0f}, handle, &MainMenu::tutoVideoButtonPressed);
 
+    // The partner campaign, under the coins, clear of the title.
+    ScreenButton(rt, root, "EcoButton", "Options/eco_button", kTopLeft, {110.0f, kTopRowY - 150.0f}, {130.0f, 130.0f},
+                 &ScreenSetup::EcoButtonPressed);
+
     // ---- The game's name -------------------------------------------------------------------------------
     auto& banner = PictureNode(rt, root, "TitleBanner", "Menu/title_banner", kTop, {0.0f, -320.0f}, {800.0f, 230.0f});
     ShadowedLabel(rt, banner.transform, "Title", {0.0f, 22.0f}, {640.0f, 140.0f}, 104.0f, kPaper, "Binwhirl");

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "flow/canvas_parts.h"
 #include "frontend/custom_splash.h"
+#include "frontend/options_prefabs.h"
 #include "frontend/tutorial_video_screen.h"
 #include "thrower/dino_controller.h"
 
@@ -81,4 +82,8 @@ void BuildCustomSplash(Runtime& rt, ComponentHandle<DinoController> dino, GameOb
     component->tutoVideo = kTutorialVideoPrefab;
 }
 
-void RegisterStartupPrefabs(Runtime& runtime) { runtime.RegisterTemplate(kTutorialVideoPrefab, BuildTutorialVideo); }
+void RegisterStartupPrefabs(Runtime& runtime) {
+    runtime.RegisterTemplate(kTutorialVideoPrefab, BuildTutorialVideo);
+    // The options screen, its information screens and the popups the main screen opens.
+    RegisterOptionsPrefabs(runtime);
+}

@@ -194,10 +194,13 @@ TEST(MainScreenStart, TheMultiplierDarkensTheFieldForTwelveSecondsAndDoublesEver
     for (TrashCan* bin : g.screen().LiveBins()) EXPECT_FALSE(bin->isMultiplierActive);
 }
 
-TEST(MainScreenStart, MenuButtonsOfScreensNotYetBuiltOnlyAnswerWithTheirEvent) {
+TEST(MainScreenStart, SettingsAndOutfitButtonsRecordTheirEventAndOpenTheirScreens) {
     MainScreenGame g;
     ASSERT_TRUE(g.TapElement("SettingsButton"));
     EXPECT_TRUE(UsageEvents::WasRecorded("mainMenuSettingsButtonPressed"));
+    EXPECT_NE(g.rt().FindWithTag("OptionsMenu"), nullptr);
+    g.game().Back();
+    g.game().Step(2);
     ASSERT_TRUE(g.TapElement("OutfitButton"));
     EXPECT_TRUE(UsageEvents::WasRecorded("mainMenuOutfitButtonPressed"));
     EXPECT_EQ(g.rt().currentScreen(), "MenuScreen");

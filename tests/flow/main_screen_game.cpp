@@ -1,5 +1,7 @@
 #include "tests/flow/main_screen_game.h"
 
+#include "platform/storage/preference_store.h"
+
 #include "core/game_manager_singleton.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
@@ -31,7 +33,12 @@ MainScreenGame::MainScreenGame(Options options) {
     setup.width = options.width;
     setup.height = options.height;
     setup.seed = options.seed;
-    setup.beforeBoot = options.beforeBoot;
+    // The rating request of a player who has unlocked pro would cover the menu of most tests; its
+    // own tests store it as not yet shown.
+    setup.beforeBoot = [first = options.beforeBoot](platform::PreferenceStore& prefs) {
+        prefs.SetInt("RatePopupDismiss", 1);
+        if (first) first(prefs);
+    };
     setup.language = options.language;
     setup.introduction = options.introduction;
     setup.firstRun = options.firstRun;
