@@ -113,9 +113,10 @@ TEST_F(FromOptions, LearnPagesWrapAtBothEnds) {
 
 TEST_F(FromOptions, SocialButtonsOpenTheStudiosPages) {
     TapAndStep("FacebookButton");
-    EXPECT_TRUE(Device().lastAddress.starts_with("https://www.facebook.com/")) << Device().lastAddress;
+    // Each button opens its own setting of content/Settings.json.
+    EXPECT_EQ(Device().lastAddress, "https://binwhirl.example/social/facebook");
     TapAndStep("InstagramButton");
-    EXPECT_TRUE(Device().lastAddress.starts_with("https://www.instagram.com/")) << Device().lastAddress;
+    EXPECT_EQ(Device().lastAddress, "https://binwhirl.example/social/instagram");
     EXPECT_FALSE(Options().playMoreButton->activeSelf()) << "the more-games button is hidden here";
 }
 
