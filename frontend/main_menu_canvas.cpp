@@ -120,7 +120,7 @@ MainMenuParts BuildMainMenuCanvas(Runtime& rt) {
     ShadowedLabel(rt, play->gameObject().transform, "Label", {88.0f, 10.0f}, {320.0f, 150.0f}, 100.0f, kPaper, {}, "play");
     auto* unlimited = ScreenButton(rt, root, "UnlimitedModeButton", "Menu/challenge_button", kBottom,
                                    {0.0f, kPlayRowY - 222.0f}, {440.0f, 140.0f}, &ScreenSetup::PlayButtonPressedObjecives);
-    ShadowedLabel(rt, unlimited->gameObject().transform, "Label", {62.0f, 6.0f}, {290.0f, 90.0f}, 44.0f, kPaper, {},
+    ShadowedLabel(rt, unlimited->gameObject().transform, "Label", {56.0f, 6.0f}, {266.0f, 90.0f}, 44.0f, kPaper, {},
                   "challenges");
 
     auto* gift = ScreenButton(rt, root, "GiftButton", "Menu/gift_button", kBottom, {-kSideButtonX, kSecondRowY},
