@@ -1,4 +1,5 @@
 // The desktop program: a window with sound, or a headless run for bots, tests and screenshots.
+#include "app/bot/bot_player.h"
 #include "app/session/game_session.h"
 #include "app/session/options.h"
 #include "app/session/replay.h"
@@ -8,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render_backend.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/storage/file_preference_store.h"
 #include "platform/services/device_clock.h"
 #include "platform/video/ffmpeg/ffmpeg_video_player.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -20,27 +22,13 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "binwhirl: %s\n", message.c_str());
     return 1;
-}
-
-bool ReadFile(const std::string& file, std::string& text, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot be read";
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
 }
 
 } // namespace
@@ -61,7 +49,7 @@ int main(int argc, char** argv) {
     app::Replay replay;
     if (!options.replayFile.empty()) {
         std::string text;
-        if (!ReadFile(options.replayFile, text, error)) return Fail(error);
+        if (!app::Replay::ReadFile(options.replayFile, text, error)) return Fail(error);
         if (!app::Replay::Parse(text, options.replayFile, replay, error)) return Fail(error);
     }
 
@@ -128,6 +116,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<app::BotPlayer> bot;
+    if (options.bot) {
+        app::BotPlayer::PrepareStore(session->preferences(), *app::BotPlayer::ModeNamed(options.botMode));
+        bot = std::make_unique<app::BotPlayer>(runtime);
+    }
     if (!session->Boot()) return Fail("no screen named " + options.startScreen);
     const long screenshotAt = options.screenshotAt >= 0 ? options.screenshotAt : options.frames;
     bool screenshotTaken = false;
@@ -157,6 +150,7 @@ int main(int argc, char** argv) {
             }
         }
         replay.Apply(frame, runtime.input(), runtime.surfaceHeight());
+        if (bot) bot->BeforeFrame();
         session->Step(dt);
         if (window) {
             const bool changed = static_cast<platform::SdlRenderBackend&>(*backend).lastFrameChanged();
@@ -177,6 +171,6 @@ int main(int argc, char** argv) {
     if (!options.screenshotFile.empty() && !screenshotTaken) {
         return Fail(options.screenshotFile + ": frame " + std::to_string(screenshotAt) + " was never reached");
     }
-    if (options.dumpState) std::cout << app::DumpState(*session).dump() << std::endl;
+    if (options.dumpState) std::cout << app::StateText(app::DumpState(*session)) << std::endl;
     return 0;
 }

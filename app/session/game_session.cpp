@@ -2,6 +2,7 @@
 
 #include "app/game_setup.h"
 #include "app/session/content_asset_reader.h"
+#include "app/session/settings_document.h"
 #include "core/const_vars.h"
 #include "engine/core/log.h"
 #include "platform/http/null_http_client.h"
@@ -28,21 +29,14 @@ namespace app {
 
 namespace {
 
-constexpr const char* kSettingsDocument = "Settings.json";
-
 /// The time service of the settings document; empty (and a log line) when it cannot be read, which
 /// leaves the daily reward without a clock rather than stopping the game.
 std::string SettingsTimeService(platform::ContentStore& content) {
     std::string problem;
-    const auto text = content.Read(kSettingsDocument, &problem);
-    if (text) {
-        const auto settings = nlohmann::json::parse(*text, nullptr, false);
-        if (settings.is_object() && settings.value("timeService", nlohmann::json()).is_string()) {
-            return settings["timeService"].get<std::string>();
-        }
-        problem = std::string(kSettingsDocument) + ": no text \"timeService\"";
+    if (const auto text = content.Read(SettingsDocument::kFileName, &problem)) {
+        if (auto service = SettingsDocument::TimeService(*text, problem)) return std::move(*service);
     }
-    engine::Log::Warning((problem.empty() ? std::string(kSettingsDocument) + ": cannot be read" : problem) +
+    engine::Log::Warning((problem.empty() ? std::string(SettingsDocument::kFileName) + ": cannot be read" : problem) +
                          "; the daily reward has no time service");
     return {};
 }

@@ -70,6 +70,11 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
              options.timeService = v;
              return platform::HttpClient::IsAllowedUrl(v);
          }},
+        {"--bot-mode",
+         [&](const std::string& v) {
+             options.botMode = v;
+             return v == "basic" || v == "pro" || v == "master" || v == "apprentice";
+         }},
         {"--screenshot-at",
          [&](const std::string& v) { return ParseNumber(v, options.screenshotAt) && options.screenshotAt >= 0; }},
     };
@@ -79,6 +84,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         {"--headless", &options.headless},
         {"--dump-state", &options.dumpState},
         {"--no-intro", &options.noIntro},
+        {"--bot", &options.bot},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

@@ -29,6 +29,8 @@ struct Options {
     std::string recordDir;
     std::string startScreen; ///< opened instead of the game's first screen; empty for the first one
     std::string timeService; ///< scheme and host of the time service; empty: the settings document's
+    bool bot = false;              ///< the bot plays (app/bot)
+    std::string botMode = "basic"; ///< basic, pro, master or apprentice
 };
 
 /// Fills options from argv; false with a one-line reason on any unknown or malformed option.

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 namespace app {
 
@@ -19,7 +22,46 @@ bool ReadXY(const json& e, engine::Vector2& out) {
     out = {e["x"].get<float>(), e["y"].get<float>()};
     return std::isfinite(out.x) && std::isfinite(out.y);
 }
+/// A non-negative whole number no larger than `limit`, whatever JSON number type it came as.
+bool ReadCount(const json& e, const char* key, long limit, long& out) {
+    if (!e.contains(key)) return false;
+    const json& v = e[key];
+    if (!v.is_number_unsigned()) return false; // negative ones are signed, fractions are floats
+    const std::uint64_t value = v.get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(limit)) return false;
+    out = static_cast<long>(value);
+    return true;
+}
 } // namespace
+
+bool Replay::ReadFile(const std::string& fileName, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileName, ec)) {
+        error = fileName + ": is a folder, not a replay file";
+        return false;
+    }
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) {
+        error = fileName + ": cannot be read";
+        return false;
+    }
+    text.clear();
+    char buffer[64 * 1024];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFileBytes) {
+            error = fileName + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB, more than any replay";
+            text.clear();
+            return false;
+        }
+    }
+    if (in.bad()) {
+        error = fileName + ": cannot be read";
+        return false;
+    }
+    return true;
+}
 
 bool Replay::Parse(const std::string& text, const std::string& fileName, Replay& replay, std::string& error) {
     json doc = json::parse(text, nullptr, false);
@@ -35,15 +77,19 @@ bool Replay::Parse(const std::string& text, const std::string& fileName, Replay&
     std::size_t index = 0;
     for (const json& e : doc["events"]) {
         const std::string where = fileName + ": event " + std::to_string(index++);
-        if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<long>() < 0) {
-            error = where + ": needs a non-negative integer \"frame\"";
+        long frame = 0;
+        if (!e.is_object() || !ReadCount(e, "frame", kMaxFrame, frame)) {
+            error = where + ": needs a whole \"frame\" from 0 to " + std::to_string(kMaxFrame);
+            return false;
+        }
+        if (result.eventCount_ + 2 > kMaxEvents) {
+            error = where + ": more than " + std::to_string(kMaxEvents) + " touch events in all";
             return false;
         }
         if (!e.contains("type") || !e["type"].is_string()) {
             error = where + ": needs a \"type\"";
             return false;
         }
-        const long frame = e["frame"].get<long>();
         const std::string type = e["type"].get<std::string>();
         Event ev;
         if (type == "tap") {
@@ -62,12 +108,13 @@ bool Replay::Parse(const std::string& text, const std::string& fileName, Replay&
                 return false;
             }
             long frames = 6;
-            if (e.contains("frames")) {
-                if (!e["frames"].is_number_integer() || e["frames"].get<long>() < 1 || e["frames"].get<long>() > 100000) {
-                    error = where + ": \"frames\" must be a positive integer";
-                    return false;
-                }
-                frames = e["frames"].get<long>();
+            if (e.contains("frames") && (!ReadCount(e, "frames", 100000, frames) || frames < 1)) {
+                error = where + ": \"frames\" must be a whole number from 1 to 100000";
+                return false;
+            }
+            if (result.eventCount_ + static_cast<std::size_t>(frames) + 1 > kMaxEvents) {
+                error = where + ": more than " + std::to_string(kMaxEvents) + " touch events in all";
+                return false;
             }
             ev.position = from;
             ev.touchKind = engine::Input::RawKind::Down;
@@ -89,13 +136,14 @@ bool Replay::Parse(const std::string& text, const std::string& fileName, Replay&
                 {"began", engine::Input::RawKind::Down},     {"moved", engine::Input::RawKind::Move},
                 {"ended", engine::Input::RawKind::Up},       {"cancelled", engine::Input::RawKind::Cancel},
             };
-            if (!e.contains("finger") || !e["finger"].is_number_integer() || e["finger"].get<int>() < 0 ||
-                !e.contains("phase") || !e["phase"].is_string() || !phases.count(e["phase"].get<std::string>()) ||
+            long finger = 0;
+            if (!ReadCount(e, "finger", kMaxFinger, finger) || !e.contains("phase") || !e["phase"].is_string() || !phases.count(e["phase"].get<std::string>()) ||
                 !ReadXY(e, ev.position)) {
-                error = where + ": a touch needs \"finger\", \"phase\" (began, moved, ended, cancelled), \"x\", \"y\"";
+                error = where + ": a touch needs \"finger\" (0 to " + std::to_string(kMaxFinger) +
+                        "), \"phase\" (began, moved, ended, cancelled), \"x\", \"y\"";
                 return false;
             }
-            ev.finger = e["finger"].get<int>();
+            ev.finger = static_cast<int>(finger);
             ev.touchKind = phases.at(e["phase"].get<std::string>());
             result.Add(frame, ev);
         } else {
@@ -117,12 +165,6 @@ void Replay::Apply(long frame, engine::Input& input, int surfaceHeight) const {
         }
         input.QueueTouch(e.touchKind, e.finger, {e.position.x, static_cast<float>(surfaceHeight) - e.position.y});
     }
-}
-
-std::size_t Replay::eventCount() const {
-    std::size_t n = 0;
-    for (const auto& [frame, list] : events_) n += list.size();
-    return n;
 }
 
 } // namespace app

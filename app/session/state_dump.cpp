@@ -188,4 +188,6 @@ json DumpState(GameSession& session) {
     return state;
 }
 
+std::string StateText(const json& state) { return state.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 } // namespace app

@@ -140,7 +140,7 @@ std::string WebGame::StateJson() {
     web["applicationPaused"] = runtime.applicationPaused();
     web["frameSeconds"] = runtime.time().unscaledDeltaTime;
     state["web"] = std::move(web);
-    return state.dump();
+    return StateText(state);
 }
 
 } // namespace app

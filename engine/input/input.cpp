@@ -44,8 +44,10 @@ void Input::BeginFrame() {
                 t->phase = TouchPhase::Began;
                 t->position = raw.position;
                 t->deltaPosition = {};
-            } else {
+            } else if (touches_.size() < kMaxTouches) {
                 touches_.push_back({raw.fingerId, TouchPhase::Began, raw.position, {}});
+            } else {
+                break;
             }
             beganNow.push_back(raw.fingerId);
             break;

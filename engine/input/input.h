@@ -14,6 +14,9 @@ namespace engine {
 class Input {
 public:
     enum class RawKind { Down, Move, Up, Cancel };
+    /// Fingers held at once beyond this are ignored until one lifts: no glass reports more, and
+    /// every lookup of a touch stays short however many a replay or a broken driver sends.
+    static constexpr std::size_t kMaxTouches = 20;
     struct RawTouch {
         RawKind kind;
         int fingerId;

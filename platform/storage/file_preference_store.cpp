@@ -235,6 +235,13 @@ void FilePreferenceStore::Load() {
 }
 
 std::optional<PreferenceData> FilePreferenceStore::TakeFileText(const std::string& bytes, Lock&) {
+    if (bytes.size() > PreferenceFileAccess::kMaxFileBytes) {
+        // Rewriting it whole at every coin would cost more than the game; set aside, it stays whole.
+        SetAside(bytes, /*keepFile=*/false,
+                 "is larger than " + std::to_string(PreferenceFileAccess::kMaxFileBytes >> 20) +
+                     " MB, far more than the game stores");
+        return std::nullopt;
+    }
     std::string problem;
     std::vector<std::string> mended;
     std::optional<PreferenceData> parsed = PreferenceData::Parse(bytes, &problem, &mended);

@@ -53,6 +53,7 @@ public:
                 return ReadStatus::Failed;
             }
             bytes->append(buffer, static_cast<std::size_t>(count));
+            if (bytes->size() > kMaxFileBytes) break;
         }
         ::close(fd);
         return ReadStatus::Read;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     enum class ReadStatus { Read, Missing, Failed };
     /// Replace writes `<file><marker><process id>` first; a leftover one is an unfinished write.
     static constexpr const char* kTempMarker = ".tmp-";
+    /// The game stores a few kilobytes; a file larger than this is not one the game wrote. Read
+    /// stops one byte past it, so that a huge file costs no more than that to recognise.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     virtual ~PreferenceFileAccess() = default;
 

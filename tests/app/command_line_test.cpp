@@ -142,6 +142,40 @@ const BadInput kBadInputs[] = {
     {"UnreadableContentDocument",
      [](const fs::path& folder) { return " --headless --frames 5" + CopyContentWithBrokenLanguageTable(folder); },
      "localizedText_English.json"},
+    // Sizes and counts a broken tool or a hostile file may give.
+    {"ZeroScreen", [](const fs::path&) { return std::string(" --headless --screen 0x0"); }, "--screen"},
+    {"NegativeScreen", [](const fs::path&) { return std::string(" --headless --screen -5x10"); }, "--screen"},
+    {"HugeScreen", [](const fs::path&) { return std::string(" --headless --screen 99999x99999"); }, "--screen"},
+    {"NegativeFrames", [](const fs::path&) { return std::string(" --headless --frames -1"); }, "--frames"},
+    {"ReplayOfAFolder",
+     [](const fs::path& folder) { return " --headless --frames 5 --replay '" + folder.string() + "'"; }, "is a folder"},
+    {"ReplayOfAnEndlessFile", [](const fs::path&) { return std::string(" --headless --frames 5 --replay /dev/zero"); },
+     "larger than"},
+    {"ReplayFrameNearTheLargestInteger",
+     [](const fs::path& folder) {
+         WriteAll(folder / "replay.json",
+                  R"({"events": [{"frame": 9223372036854775807, "type": "swipe", "from": [1, 1], "to": [2, 2]}]})");
+         return " --headless --frames 5 --replay '" + (folder / "replay.json").string() + "'";
+     },
+     "\"frame\""},
+    {"ReplayFingerBeyondAnInt",
+     [](const fs::path& folder) {
+         WriteAll(folder / "replay.json",
+                  R"({"events": [{"frame": 1, "type": "touch", "finger": 4294967297, "phase": "began", "x": 5, "y": 5}]})");
+         return " --headless --frames 5 --replay '" + (folder / "replay.json").string() + "'";
+     },
+     "\"finger\""},
+    {"ReplayOfAThousandLongSwipes",
+     [](const fs::path& folder) {
+         std::string events;
+         for (int i = 0; i < 1000; ++i) {
+             events += std::string(i ? "," : "") + R"({"frame": )" + std::to_string(i) +
+                       R"(, "type": "swipe", "from": [1, 1], "to": [2, 2], "frames": 100000})";
+         }
+         WriteAll(folder / "replay.json", "{\"events\": [" + events + "]}");
+         return " --headless --frames 5 --replay '" + (folder / "replay.json").string() + "'";
+     },
+     "touch events in all"},
     {"MissingContentFolder",
      [](const fs::path& folder) { return " --headless --frames 5 --content '" + (folder / "no-content").string() + "'"; },
      "no-content"},

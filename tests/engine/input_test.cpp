@@ -54,3 +54,25 @@ TEST(InputTest, FingersKeepTheirIdsAndTheBackKeyLastsOneFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// A replay or a broken driver may press any number of fingers at once.
+TEST(InputTest, FingersBeyondTheLimitAreIgnoredUntilOneLifts) {
+    Input input;
+    for (int finger = 0; finger < 100000; ++finger) input.QueueTouch(Input::RawKind::Down, finger, {1, 1});
+    input.BeginFrame();
+    ASSERT_EQ(input.touchCount(), static_cast<int>(Input::kMaxTouches));
+    // An ignored finger's moves and lifts change nothing; a held one lifts and makes room.
+    input.QueueTouch(Input::RawKind::Up, 99999, {2, 2});
+    input.QueueTouch(Input::RawKind::Up, 0, {2, 2});
+    input.BeginFrame();
+    input.BeginFrame();
+    EXPECT_EQ(input.touchCount(), static_cast<int>(Input::kMaxTouches) - 1);
+    input.QueueTouch(Input::RawKind::Down, 123456, {3, 3});
+    input.BeginFrame();
+    EXPECT_EQ(input.touchCount(), static_cast<int>(Input::kMaxTouches));
+    EXPECT_EQ(input.touches().back().fingerId, 123456);
+}
+
+} // namespace
