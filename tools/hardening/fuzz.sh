@@ -19,6 +19,8 @@ seeds_of() {
     settings_document) ls "$ROOT"/content/Settings.json ;;
     replay) ls "$ROOT"/tools/screenshots/*.json ;;
     sound_score) find "$ROOT/tools/sound_synth/sources" -name '*.txt' ;;
+    # The sounds are rendered at build time; the short ones fit under the harness's max_len.
+    ogg_vorbis) find "$BUILD/content/Sounds" -name '*.ogg' -size -64k ;;
     esac
     [ -d "$ROOT/tests/fuzz/seeds/$harness" ] && find "$ROOT/tests/fuzz/seeds/$harness" -type f
     # Inputs that once crashed a harness stay in its seeds (they are unit tests too).
@@ -36,8 +38,8 @@ run_one() {
     "$BUILD/fuzz/fuzz_$harness" -max_total_time="$SECONDS_EACH" -print_final_stats=1 -timeout=10 \
         -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$BUILD/crashes/$harness-" "$corpus" >"$log" 2>&1 || status=$?
     local execs peak crashes
-    execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
-    peak=$(grep -o 'stat::peak_rss_mb: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+    execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+    peak=$(grep -o 'stat::peak_rss_mb: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
     crashes=$(grep -c "Test unit written to" "$log" || true)
     [ "$status" -ne 0 ] && [ "$crashes" -eq 0 ] && crashes=1
     printf '%s %s %s %s\n' "$harness" "${execs:-?}" "${crashes}" "${peak:-?}" >"$BUILD/logs/$harness.result"
