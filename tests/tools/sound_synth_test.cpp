@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "instrument a\npattern p a grid=1\n| x | x |\nplay p bar=2\nplay p bar=3\nbars 3\nloop\n", 5,
                  "'p' runs to bar 4, past the score's 3 bars"},
         BadScore{"bar lines with no pattern", "tempo 100\n| x x |\n", 2, "must follow a 'pattern' line"},
-        BadScore{"a score that plays nothing", "instrument a\n", 1, "nothing is played"}));
+        BadScore{"a score that plays nothing", "instrument a\n", 1, "nothing is played"},
+        // Found by fuzzing: converting this to an int was undefined behaviour.
+        BadScore{"a whole number past an int's range", "instrument a\npattern p a grid=1e78\n", 2,
+                 "grid needs a whole number up to a million, not '1e78'"},
+        BadScore{"not a number that strtod reads anyway", "tempo nan\n", 1, "tempo needs a number, not 'nan'"},
+        BadScore{"an endless number", "instrument a\npattern p a grid=inf\n", 2, "grid needs a number, not 'inf'"}));
 
 TEST(ScoreParser, ReadsHeldNotesChordsAndAccentsAcrossBarLines) {
     const Score score = ParseScore(

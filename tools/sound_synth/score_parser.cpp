@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -88,13 +89,19 @@ private:
     double Number(const std::string& text, const std::string& what) const {
         char* end = nullptr;
         const double value = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size()) Fail(what + " needs a number, not '" + text + "'");
+        // strtod also reads "nan" and "inf", which every range check below would let through.
+        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+            Fail(what + " needs a number, not '" + text + "'");
         return value;
     }
 
     int WholeNumber(const std::string& text, const std::string& what) const {
         const double value = Number(text, what);
-        if (value != static_cast<double>(static_cast<int>(value))) Fail(what + " needs a whole number, not '" + text + "'");
+        // Checked before the conversion, which is undefined past an int's range; no score counts
+        // bars, steps or octaves anywhere near this far.
+        constexpr double kLargest = 1'000'000.0;
+        if (std::abs(value) > kLargest || value != std::floor(value))
+            Fail(what + " needs a whole number up to a million, not '" + text + "'");
         return static_cast<int>(value);
     }
 
