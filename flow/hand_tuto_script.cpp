@@ -21,7 +21,10 @@ constexpr float kTipX = 0.13f;
 constexpr float kTipY = -0.85f;
 constexpr float kSize = 0.8f;
 /// Over the bins, where a swipe turns the row.
-constexpr float kBinRowFallbackY = -5.6f;
+// The fingertip sits at the top of the hand's picture: a stand this far above the bin row's sign
+// keeps the whole hand on the screen while its fingertip sweeps over the bins.
+constexpr float kBinRowHandRise = 1.3f;
+constexpr float kBinRowFallbackY = -5.6f + kBinRowHandRise;
 
 /// The finger slides sideways across the piece and lifts off, again and again.
 std::shared_ptr<AnimationClip> SideSwipe(const char* name, float fromX, float toX) {
@@ -108,6 +111,6 @@ void HandTutoScript::SwipeAnimationDown() {
 
 void HandTutoScript::AnimationTap() {
     const engine::GameObject* row = runtime().Find("SwitchCans");
-    StandAt(0.0f, row ? row->transform.position().y + 0.35f : kBinRowFallbackY);
+    StandAt(0.0f, row ? row->transform.position().y + kBinRowHandRise : kBinRowFallbackY);
     if (animator) animator->Play(kBinRowSwipeState);
 }

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The guided first game at two phone shapes and in two languages, drawn headless into
 # docs/screenshots/tutorial_<moment>_<language>_<W>x<H>.png: the difficulty choice, each lesson with
-# its hand and message, and the closing message. Every run starts on an empty data folder, as a new
-# player's first start does, and plays the lessons with the touches of a replay made for the shape.
+# its hand and message, and the closing message. Every run starts on an empty data folder (past the
+# splash and the first-run video), as a new player's first game does, and plays the lessons with the
+# touches of a replay made for the shape.
 # Usage: tools/screenshots/tutorial.sh [program]
 set -e
 program=${1:-build/binwhirl}
@@ -46,7 +47,7 @@ JSON
 
 fresh() {
     rm -rf "$work/data"
-    "$program" --headless --data-dir "$work/data" --seed 7 "$@" 2>/dev/null
+    "$program" --headless --no-intro --data-dir "$work/data" --seed 7 "$@" 2>/dev/null
 }
 
 # moment:frame, each where the hand is in the visible part of its move.
@@ -63,7 +64,7 @@ for shape in 1080x2340 1080x1920; do
             for moment in $moments; do
                 name=${moment%:*}
                 frame=${moment#*:}
-                "$program" --headless --data-dir "$work/data_${shape}_$language" --seed 7 --screen "$shape" \
+                "$program" --headless --no-intro --data-dir "$work/data_${shape}_$language" --seed 7 --screen "$shape" \
                     --lang "$language" --replay "$work/replay_$shape.json" --frames "$frame" \
                     --screenshot "$out/tutorial_${name}_${language}_$shape.png" 2>/dev/null
                 rm -rf "$work/data_${shape}_$language"
