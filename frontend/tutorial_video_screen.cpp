@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "flow/screen_setup.h"
+#include "services/video_surface_fit.h"
 #include "frontend/custom_splash.h"
 #include "frontend/main_menu.h"
 #include "platform/services/platform_services.h"
@@ -20,8 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr float kCanvasWidth = 1080.0f;
 
 void SetActive(const engine::ObjectHandle& object, bool active) {
     if (engine::GameObject* o = object.get()) o->SetActive(active);
@@ -75,25 +74,7 @@ void TutorialVideoScreen::FitSurface() {
     engine::UIImage* surface = videoSurface.get();
     if (!surface || screenWidth <= 0 || screenHeight <= 0) return;
     auto* rect = surface->gameObject().GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    const float aspect = player_ && player_->aspect() > 0.0f ? player_->aspect() : kDefaultAspect;
-    // The canvas is 1080 units across whatever the shape: the video spans its width, or its height
-    // where the screen is wider than the video.
-    const float canvasHeight = kCanvasWidth * static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
-    float width = kCanvasWidth;
-    float height = width / aspect;
-    if (height > canvasHeight) {
-        height = canvasHeight;
-        width = height * aspect;
-    }
-    rect->sizeDelta = {width, height};
-    if (player_) {
-        // Where the platform lays its own video over the game (the browser): surface pixels.
-        const engine::Rect area = runtime().playArea();
-        const float pixels = area.width / kCanvasWidth;
-        player_->SetScreenRect(area.x + (area.width - width * pixels) * 0.5f, area.y + (area.height - height * pixels) * 0.5f,
-                               width * pixels, height * pixels, true);
-    }
+    if (rect) FitVideoSurface(runtime(), *rect, player_.get(), kDefaultAspect);
 }
 
 void TutorialVideoScreen::CaptionsAt(long long p, bool& groupShown, bool& swipeShown) {

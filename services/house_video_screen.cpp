@@ -9,6 +9,7 @@
 #include "flow/canvas_parts.h"
 #include "platform/services/platform_services.h"
 #include "platform/video/video_player.h"
+#include "services/video_surface_fit.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ using namespace canvas_parts;
 
 /// Above every screen of the game, the introduction video included: an ad covers all.
 constexpr int kHouseVideoOrder = 95;
-constexpr float kCanvasWidth = 1080.0f;
 constexpr Color kNight = Color::FromHex(0x141A36);
 
 void SetActive(const ObjectHandle& object, bool active) {
@@ -84,22 +84,7 @@ void HouseVideoScreen::FitSurface() {
     UIImage* surface = videoSurface.get();
     if (!surface || screenWidth_ <= 0 || screenHeight_ <= 0) return;
     auto* rect = surface->gameObject().GetComponent<RectTransform>();
-    if (!rect) return;
-    const float aspect = player_ && player_->aspect() > 0.0f ? player_->aspect() : kDefaultAspect;
-    const float canvasHeight = kCanvasWidth * static_cast<float>(screenHeight_) / static_cast<float>(screenWidth_);
-    float width = kCanvasWidth;
-    float height = width / aspect;
-    if (height > canvasHeight) {
-        height = canvasHeight;
-        width = height * aspect;
-    }
-    rect->sizeDelta = {width, height};
-    if (player_) {
-        const Rect area = runtime().playArea();
-        const float pixels = area.width / kCanvasWidth;
-        player_->SetScreenRect(area.x + (area.width - width * pixels) * 0.5f, area.y + (area.height - height * pixels) * 0.5f,
-                               width * pixels, height * pixels, true);
-    }
+    if (rect) FitVideoSurface(runtime(), *rect, player_.get(), kDefaultAspect);
 }
 
 void HouseVideoScreen::Update() {

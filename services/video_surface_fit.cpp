@@ -1,0 +1,30 @@
+#include "services/video_surface_fit.h"
+
+#include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/video/video_player.h"
+
+namespace {
+constexpr float kCanvasWidth = 1080.0f;
+}
+
+void FitVideoSurface(engine::Runtime& runtime, engine::RectTransform& surface, platform::VideoPlayer* player,
+                     float defaultAspect) {
+    const int screenWidth = runtime.screenWidth();
+    const int screenHeight = runtime.screenHeight();
+    if (screenWidth <= 0 || screenHeight <= 0) return;
+    const float aspect = player && player->aspect() > 0.0f ? player->aspect() : defaultAspect;
+    const float canvasHeight = kCanvasWidth * static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
+    float width = kCanvasWidth;
+    float height = width / aspect;
+    if (height > canvasHeight) {
+        height = canvasHeight;
+        width = height * aspect;
+    }
+    surface.sizeDelta = {width, height};
+    if (!player) return;
+    const engine::Rect area = runtime.playArea();
+    const float pixels = area.width / kCanvasWidth;
+    player->SetScreenRect(area.x + (area.width - width * pixels) * 0.5f, area.y + (area.height - height * pixels) * 0.5f,
+                          width * pixels, height * pixels, true);
+}
