@@ -1,5 +1,6 @@
 #include "app/dev/challenge_dev_screens.h"
 
+#include "app/dev/dev_start_up.h"
 #include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
 #include "engine/core/runtime.h"
@@ -120,15 +121,7 @@ private:
 };
 
 void BuildScene(Runtime& rt, const DevScene& scene) {
-    // The start-up screen's own work: the sound and text services, then the main screen.
-    auto& cameraObject = rt.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<Camera>()->orthographicSize = kMainCameraSize;
-    rt.CreateObject("Startup").AddComponent<StartupManager>();
-
-    auto& director = rt.CreateObject("ChallengeDevDirector");
-    director.MarkPersistent();
-    director.AddComponent<ChallengeDevDirector>()->scene = scene;
+    StartUpWithDirector(rt, "ChallengeDevDirector").AddComponent<ChallengeDevDirector>()->scene = scene;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/dev/power_ups_dev_screen.h"
 
+#include "app/dev/dev_start_up.h"
 #include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
 #include "engine/core/log.h"
@@ -90,15 +91,7 @@ private:
 };
 
 void BuildScene(Runtime& rt, const DevScene& scene) {
-    // The start-up screen's own work: the sound and text services, then the main screen.
-    auto& cameraObject = rt.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<Camera>()->orthographicSize = kMainCameraSize;
-    rt.CreateObject("Startup").AddComponent<StartupManager>();
-
-    auto& director = rt.CreateObject("PowerUpsDevDirector");
-    director.MarkPersistent();
-    director.AddComponent<PowerUpsDevDirector>()->scene = scene;
+    StartUpWithDirector(rt, "PowerUpsDevDirector").AddComponent<PowerUpsDevDirector>()->scene = scene;
 }
 
 } // namespace

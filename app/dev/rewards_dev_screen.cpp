@@ -1,5 +1,6 @@
 #include "app/dev/rewards_dev_screen.h"
 
+#include "app/dev/dev_start_up.h"
 #include "core/const_vars.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -120,15 +121,7 @@ private:
 };
 
 void BuildScene(Runtime& rt, const DevScene& scene) {
-    // The start-up screen's own work: the sound and text services, then the main screen.
-    auto& cameraObject = rt.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<Camera>()->orthographicSize = kMainCameraSize;
-    rt.CreateObject("Startup").AddComponent<StartupManager>();
-
-    auto& director = rt.CreateObject("RewardsDevDirector");
-    director.MarkPersistent();
-    director.AddComponent<RewardsDevDirector>()->scene = scene.scene;
+    StartUpWithDirector(rt, "RewardsDevDirector").AddComponent<RewardsDevDirector>()->scene = scene.scene;
 }
 
 } // namespace
