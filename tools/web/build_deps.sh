@@ -5,6 +5,9 @@
 #
 #   tools/web/build_deps.sh            build what is missing or out of date
 #   tools/web/build_deps.sh --force    rebuild every library (downloaded sources are kept)
+#   tools/web/build_deps.sh --force --save-checks
+#                                      ... and record each library's configure checks afresh in
+#                                      tools/web/configure_checks/ (after an emscripten upgrade)
 #
 # Layout, all under build-web/ (which this script marks git-ignored with build-web/.gitignore):
 #   src/pkgs/    downloaded .dsc/.orig/.debian files   src/<package>/  unpacked, Debian-patched source
@@ -19,14 +22,17 @@ SRC="$BW/src"
 OBJ="$BW/obj"
 PREFIX="$BW/deps"
 STAMPS="$BW/stamps"
-# The build machines have two cores shared with other builds: never more than two jobs.
-JOBS=2
+# As many jobs as the machine has cores, unless BINWHIRL_JOBS says otherwise (like ./dev).
+JOBS=${BINWHIRL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 FORCE=0
+SAVE_CHECKS=0
+CHECKS="$ROOT/tools/web/configure_checks"
 
 for arg in "$@"; do
     case "$arg" in
         --force) FORCE=1 ;;
-        -h|--help) sed -n '2,13p' "${BASH_SOURCE[0]}"; exit 0 ;;
+        --save-checks) SAVE_CHECKS=1 ;;
+        -h|--help) sed -n '2,16p' "${BASH_SOURCE[0]}"; exit 0 ;;
         *) echo "build_deps: unknown argument '$arg' (try --help)" >&2; exit 2 ;;
     esac
 done
@@ -197,6 +203,16 @@ COMMON_ARGS=(
     -DCMAKE_CXX_FLAGS=-sUSE_SDL=0
 )
 
+# The answers of a configure run's checks (HAVE_... and the like) as an initial cache for CMake's
+# -C, headed by the versions they were found with.
+record_checks() {
+    local cache=$1 key=$2
+    printf '# %s\n# Written by tools/web/build_deps.sh --save-checks from a full configure run; used only\n' "$key"
+    printf '# while the first line matches the emscripten package and the source package being built.\n'
+    grep -E '^(HAVE_[A-Za-z0-9_]+|STDC_HEADERS|LIBC_[A-Z_]+|[A-Z0-9_]*_(SIZE|WORKS|SUPPORTED|SUPPORTS_[A-Z0-9_]+)):INTERNAL=' "$cache" \
+        | sed -E 's/^([^:]+):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/'
+}
+
 # build <name> <source package> <artifact under the prefix> <patch function or -> [cmake args...]
 build() {
     local name=$1 pkg=$2 artifact=$3 patchfn=$4; shift 4
@@ -206,10 +222,18 @@ build() {
         SDL2_ttf) deps_sum="SDL2=$(stamp_sum SDL2) freetype=$(stamp_sum freetype)" ;;
         vorbis) deps_sum="ogg=$(stamp_sum ogg)" ;;
     esac
+    local checks="$CHECKS/$name.cmake" key="emscripten=$EM_VERSION source=$(cat "$STAMPS/fetch-$pkg")" seeded=0
+    # The configure checks' answers depend only on emscripten and the library's source; recorded
+    # once, they spare the hundreds of one-at-a-time test compiles (most of SDL2's build time).
+    if [ -f "$checks" ] && [ "$(head -n 1 "$checks")" = "# $key" ]; then
+        args=(-C "$checks" "${args[@]}")
+        seeded=1
+    fi
     want="source=$(cat "$STAMPS/fetch-$pkg")
 emscripten=$EM_VERSION
 patch=$patchfn
 deps=$deps_sum
+checks=$( [ "$seeded" -eq 1 ] && md5sum < "$checks" | cut -d' ' -f1)
 args=${args[*]}"
     if stamp_ok "$name" "$want" && [ -e "$PREFIX/$artifact" ]; then
         say "$name: up to date"
@@ -227,6 +251,15 @@ args=${args[*]}"
         die "$name failed; full log: $log"
     fi
     stamp_write "$name" "$want"
+    if [ "$seeded" -eq 0 ]; then
+        record_checks "$OBJ/$name/CMakeCache.txt" "$key" > "$OBJ/$name.checks.cmake"
+        if [ "$SAVE_CHECKS" -eq 1 ]; then
+            cp "$OBJ/$name.checks.cmake" "$checks"
+            say "$name: configure checks recorded in ${checks#"$ROOT"/}"
+        else
+            say "$name: configured without recorded checks (--save-checks records them)"
+        fi
+    fi
     say "$name: done in $((SECONDS - t0))s"
 }
 
@@ -293,7 +326,7 @@ build_vorbis() {
 
 for pkg in libsdl2 freetype libsdl2-image libsdl2-ttf box2d libogg libvorbis; do fetch "$pkg"; done
 
-# One library at a time, each with at most two jobs: the machine's two cores are shared.
+# One library at a time: each depends on the one before or is too small to overlap usefully.
 build_SDL2
 build_freetype
 build_box2d
