@@ -1,4 +1,4 @@
-#include "flow/canvas_parts.h"
+#include "canvas/canvas_parts.h"
 
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"

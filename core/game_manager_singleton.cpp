@@ -1,7 +1,7 @@
 #include "core/game_manager_singleton.h"
 
 #include "core/const_vars.h"
-#include "core/objectives_reader.h"
+#include "progression/objectives_reader.h"
 #include "core/play_field_controller.h"
 #include "catalogue/content_document.h"
 #include "engine/core/log.h"

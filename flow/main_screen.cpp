@@ -2,6 +2,7 @@
 
 #include "bins/trash_can_prefab.h"
 #include "bins/trash_can_swiper.h"
+#include "canvas/canvas_parts.h"
 #include "core/const_vars.h"
 #include "core/game_manager_prefab.h"
 #include "core/game_manager_singleton.h"
@@ -12,7 +13,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "flow/flow_animations.h"
 #include "flow/flow_prefabs.h"
 #include "flow/game_over_canvas.h"

@@ -1,5 +1,6 @@
 #include "frontend/first_difficulty_selection.h"
 
+#include "canvas/canvas_parts.h"
 #include "core/const_vars.h"
 #include "core/difficulty_modes.h"
 #include "core/game_manager_singleton.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "flow/hand_tuto_script.h"
 #include "flow/screen_setup.h"
 #include "platform/storage/preference_store.h"

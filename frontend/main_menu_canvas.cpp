@@ -10,7 +10,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
+#include "canvas/canvas_parts.h"
 #include "flow/screen_setup.h"
 #include "frontend/draggable_garbage.h"
 #include "frontend/main_menu.h"

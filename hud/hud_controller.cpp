@@ -11,7 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "hud/eco_text_script.h"
-#include "hud/objective_model.h"
+#include "progression/objective_model.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
 #include "services/sound_manager.h"

@@ -1,4 +1,4 @@
-#include "hud/objective_model.h"
+#include "progression/objective_model.h"
 
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"

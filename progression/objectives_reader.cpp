@@ -1,4 +1,4 @@
-#include "core/objectives_reader.h"
+#include "progression/objectives_reader.h"
 
 #include "catalogue/content_document.h"
 #include "catalogue/record_reader.h"

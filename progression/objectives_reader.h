@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/objective_model.h"
+#include "progression/objective_model.h"
 
 #include <optional>
 #include <string_view>

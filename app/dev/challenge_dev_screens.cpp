@@ -10,8 +10,8 @@
 #include "flow/screen_setup.h"
 #include "flow/startup_screen.h"
 #include "frontend/main_menu.h"
-#include "hud/objective_model.h"
 #include "platform/storage/preference_store.h"
+#include "progression/objective_model.h"
 #include "progression/objectives_panel.h"
 #include "progression/stored_preferences.h"
 

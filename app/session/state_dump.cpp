@@ -18,7 +18,7 @@
 #include "progression/reward_popup.h"
 #include "progression/coin_wallet.h"
 #include "engine/ui/ui_text.h"
-#include "hud/objective_model.h"
+#include "progression/objective_model.h"
 
 #include <cmath>
 #include <optional>

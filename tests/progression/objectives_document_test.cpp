@@ -1,6 +1,6 @@
 // Hostile challenge documents: whatever the file holds, the game reads what it can and goes on.
 #include "core/game_manager_singleton.h"
-#include "core/objectives_reader.h"
+#include "progression/objectives_reader.h"
 #include "engine/ui/ui_text.h"
 #include "platform/storage/preference_store.h"
 #include "flow/screen_setup.h"
