@@ -3,6 +3,7 @@
 #include "bins/explosion_fx.h"
 #include "bins/shield_particles.h"
 #include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_time.h"
@@ -170,9 +171,7 @@ void TrashCan::OnTriggerEnter(engine::Collider& other) {
     }
 
     if (!isShieldActive) {
-        if (engine::GameObject* background = runtime().Find("Background")) {
-            if (auto* screen = background->GetComponent<PlayFieldController>()) screen->TriggerGameOver(false);
-        }
+        if (auto* screen = MainScreenComponent<PlayFieldController>(runtime())) screen->TriggerGameOver(false);
         return;
     }
     if (gm) {

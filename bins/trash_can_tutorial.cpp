@@ -2,6 +2,7 @@
 // catch sets up the next lesson.
 #include "bins/trash_can.h"
 #include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "engine/core/runtime.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-BinRowController* PlayField(engine::Runtime& runtime) {
-    engine::GameObject* background = runtime.Find("Background");
-    return background ? background->GetComponent<BinRowController>() : nullptr;
-}
+BinRowController* PlayField(engine::Runtime& runtime) { return MainScreenComponent<BinRowController>(runtime); }
 
 engine::GameObject* HandObject(engine::Runtime& runtime) { return runtime.Find("HandTuto"); }
 

@@ -1,6 +1,7 @@
 #include "core/game_manager_singleton.h"
 
 #include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "progression/objectives_reader.h"
 #include "core/play_field_controller.h"
 #include "catalogue/content_document.h"
@@ -98,9 +99,7 @@ void GameManagerSingleton::Update() {
         if (recycleTimer <= 0.0f) {
             isRecycleChainActive = false;
             recycleTimer = recycleTimerValue;
-            if (auto* screen = runtime().FindWithTag("MainScreen")) {
-                if (auto* controller = screen->GetComponent<PlayFieldController>()) controller->ShowNormalBackground();
-            }
+            if (auto* controller = MainScreenComponent<PlayFieldController>(runtime())) controller->ShowNormalBackground();
         }
     }
 }

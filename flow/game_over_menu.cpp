@@ -3,6 +3,7 @@
 #include "core/const_vars.h"
 #include "core/difficulty_modes.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
@@ -53,10 +54,7 @@ std::size_t EntryOf(int code) { return static_cast<std::size_t>(code - 1); }
 
 // ---- Helpers ---------------------------------------------------------------------------------------
 
-ScreenSetup* GameOverMenu::MainScreen() const {
-    engine::GameObject* background = runtime().Find("Background");
-    return background ? background->GetComponent<ScreenSetup>() : nullptr;
-}
+ScreenSetup* GameOverMenu::MainScreen() const { return MainScreenComponent<ScreenSetup>(runtime()); }
 
 ObjectivesPanel* GameOverMenu::ResultPanel() const {
     engine::GameObject* object = objectivesPanel.get();

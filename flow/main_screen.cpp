@@ -6,6 +6,7 @@
 #include "core/const_vars.h"
 #include "core/game_manager_prefab.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider_2d.h"
@@ -163,7 +164,7 @@ void BuildMainScreen(Runtime& rt) {
     GameOverMenu* gameOverMenu = BuildGameOverCanvas(rt);
     const MainMenuParts menu = BuildMainMenuCanvas(rt);
 
-    auto& background = rt.CreateObject("Background");
+    auto& background = rt.CreateObject(kMainScreenObject);
     background.tag = "MainScreen";
     Picture(background, "Worlds/world1", "Background", kWorldOrder);
     background.AddComponent<Animator>()->controller = FlowAnimations::Background();

@@ -1,6 +1,7 @@
 #include "hud/hud_controller.h"
 
 #include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
@@ -42,7 +43,7 @@ void SetLabel(engine::GameObject& object, const std::string& text, bool onChild)
 
 template <class Role>
 Role* HudController::MainScreen() {
-    if (!mainScreen) mainScreen = runtime().Find("Background");
+    if (!mainScreen) mainScreen = MainScreenObject(runtime());
     return mainScreen ? mainScreen->GetComponent<Role>() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "powerups/recycle_chain.h"
 
 #include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "core/power_up_play_field.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -23,7 +24,7 @@ void RecycleChain::Awake() {
             source->Play();
         }
     }
-    mainScreen = runtime().FindWithTag("MainScreen");
+    mainScreen = MainScreenObject(runtime());
     // The monument stands only in the first world; elsewhere it is switched off and not found.
     engine::GameObject* faces = runtime().FindWithTag(kRushmoreTag);
     rushmore = faces ? faces->GetComponent<RushmoreFaces>() : nullptr;

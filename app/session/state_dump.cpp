@@ -3,6 +3,7 @@
 #include "app/session/game_session.h"
 #include "bins/trash_can.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -99,8 +100,7 @@ json GameState(engine::Runtime& rt) {
     state["bins"] = std::move(bins);
 
     // What the play field shows, which the wardrobe changes at once; the stored choice is in prefs.
-    const engine::GameObject* background = rt.Find("Background");
-    const auto* world = background ? background->GetComponent<engine::SpriteRenderer>() : nullptr;
+    const auto* world = MainScreenComponent<engine::SpriteRenderer>(rt);
     state["world"] = world ? world->sprite.path : "";
     return state;
 }
