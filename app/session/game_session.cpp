@@ -1,5 +1,6 @@
 #include "app/session/game_session.h"
 
+#include "app/dev/dev_screens.h"
 #include "app/game_setup.h"
 #include "app/session/content_asset_reader.h"
 #include "app/session/settings_document.h"
@@ -110,6 +111,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
         RewardedVideoService::Attach(session->videoAds_.get());
     }
     GameRegistration registration = RegisterGame(rt);
+    RegisterDevScreens(rt);
     session->firstScreen_ = std::move(registration.firstScreen);
     session->startScreen_ = std::move(config.startScreen);
     session->requiredDocuments_ = std::move(registration.requiredDocuments);
