@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/storage/file_preference_store.h"
+#include "progression/player_state.h"
 
 #include <SDL.h>
 
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     auto session = app::GameSession::Create(std::move(config), error);
     if (!session) return Fail(error);
     if (!session->CheckContent(error)) return Fail(error);
-    if (options.tutorialDone) session->preferences().SetInt("isTutoEnabled", 1);
+    if (options.tutorialDone) PlayerState::MarkTutorialDone();
     engine::Runtime& runtime = session->runtime();
 
     std::unique_ptr<engine::RenderBackend> backend;

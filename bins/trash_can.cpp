@@ -15,8 +15,8 @@
 #include "hud/hud_controller.h"
 #include "platform/services/device_services.h"
 #include "platform/services/platform_services.h"
-#include "platform/storage/preference_store.h"
 #include "progression/coin_wallet.h"
+#include "progression/player_state.h"
 #include "services/sound_manager.h"
 #include "core/game_manager_singleton.h"
 #include "core/play_field_controller.h"
@@ -70,10 +70,8 @@ void TrashCan::Awake() {
     if (engine::GameObject* sign = multiplierSign.get()) {
         if (auto* picture = sign->GetComponent<engine::SpriteRenderer>()) signFrontLayer_ = picture->sortingLayerName;
     }
-    if (auto* prefs = platform::PlatformServices::Current().preferences) {
-        isMuted = prefs->GetInt(ConstVars::kSoundPreference) != 0;
-        hasVibration = prefs->GetInt(ConstVars::kVibratePreference) != 0;
-    }
+    isMuted = PlayerState::IsSoundMuted();
+    hasVibration = PlayerState::IsVibrationOff();
     if (auto* gm = manager.get()) {
         isTuto = gm->isTuto;
         level = gm->level;

@@ -12,8 +12,9 @@
 #include "garbage/garbage_types.h"
 #include "garbage/waste_codes.h"
 #include "hud/hud_controller.h"
-#include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
+#include "progression/player_state.h"
+#include "progression/stored_preferences.h"
 
 #include <algorithm>
 
@@ -21,12 +22,7 @@ GameManagerSingleton* GameManagerSingleton::instance = nullptr;
 
 namespace {
 
-platform::PreferenceStore* Prefs() { return platform::PlatformServices::Current().preferences; }
-
-int StoredInt(const char* key) {
-    auto* prefs = Prefs();
-    return prefs ? prefs->GetInt(key) : 0;
-}
+int StoredInt(const char* key) { return StoredPreferences::Store().GetInt(key); }
 
 void DropFrom(GameManagerSingleton::GarbageList& list, const GarbageItem* piece) {
     std::erase_if(list, [piece](const engine::ComponentHandle<GarbageItem>& h) { return h.get() == piece; });
@@ -57,7 +53,7 @@ void GameManagerSingleton::Awake() {
 
     const int stored = StoredInt(ConstVars::kLevelPlayed);
     level = stored == 0 ? 1 : stored;
-    if (StoredInt(ConstVars::tutoKey) == 0) isTuto = true;
+    if (PlayerState::IsTutorialPending()) isTuto = true;
 }
 
 void GameManagerSingleton::OnDestroy() {

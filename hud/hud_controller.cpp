@@ -13,8 +13,8 @@
 #include "engine/ui/ui_text.h"
 #include "hud/eco_text_script.h"
 #include "progression/objective_model.h"
-#include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
+#include "progression/stored_preferences.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"
 #include "core/game_manager_singleton.h"
@@ -239,9 +239,7 @@ bool HudController::CheckObjectives() {
 void HudController::SetObjectiveCompletion(int index) {
     if (!objective || index < 0 || index > 2) return;
     objective->SetObjectiveCompleted(index);
-    if (auto* prefs = platform::PlatformServices::Current().preferences) {
-        prefs->SetInt(objective->tags[static_cast<std::size_t>(index)], 1);
-    }
+    StoredPreferences::Store().SetInt(objective->tags[static_cast<std::size_t>(index)], 1);
 }
 
 void HudController::StartTimerChallenge(float seconds) {

@@ -1,7 +1,7 @@
 #include "progression/objective_model.h"
 
-#include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
+#include "progression/stored_preferences.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ void ObjectiveModel::SetObjectiveCompleted(int index) {
 }
 
 void ObjectiveModel::SetDoneObjectves() {
-    platform::PreferenceStore* prefs = platform::PlatformServices::Current().preferences;
-    for (std::size_t i = 0; i < completed.size(); ++i) completed[i] = prefs ? prefs->GetInt(tags[i]) : 0;
+    platform::PreferenceStore& prefs = StoredPreferences::Store();
+    for (std::size_t i = 0; i < completed.size(); ++i) completed[i] = prefs.GetInt(tags[i]);
     completion_ = completed[0] == 1 && completed[1] == 1 && completed[2] == 1;
     if (completion_) completed = objective1Tag == kTimerKind ? std::array<int, 3>{0, 1, 1} : std::array<int, 3>{};
     isComplete = false;
