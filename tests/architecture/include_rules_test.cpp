@@ -72,9 +72,8 @@ FolderRules ParseFolderRules(const std::string& readme, std::string& problem) {
     return rules;
 }
 
-bool IsSdlHeader(const std::string& target) {
-    return target.rfind("SDL", 0) == 0 || target.rfind("SDL2/", 0) == 0;
-}
+/// <SDL.h>, <SDL_image.h>, <SDL2/SDL.h> ...
+bool IsSdlHeader(const std::string& target) { return target.rfind("SDL", 0) == 0; }
 
 bool IsBox2dHeader(const std::string& target) {
     return target.rfind("box2d/", 0) == 0 || target.rfind("Box2D/", 0) == 0;
