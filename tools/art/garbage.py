@@ -9,7 +9,7 @@ code, so the order here is fixed:
 """
 import math
 
-from common import (OL, WHITE, circle, ellipse, group, line, path, poly, rect, shine, svg, write, star_points,
+from shapes import (OL, WHITE, circle, ellipse, group, line, path, poly, rect, shine, svg, write, star_points,
                     burst_path)
 
 SILVER, SILVER_D, SILVER_L = "#C7D1DC", "#8D9AAB", "#EEF3F8"
@@ -551,8 +551,3 @@ def build():
         for i, draw in enumerate(drawers):
             made.append(write(f"Garbage/{colour}_{i}.svg", piece(draw())))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

@@ -3,7 +3,7 @@ for the label the game writes on them."""
 import math
 
 import icons
-from lib import (BLUE, CREAM, GOLD, GREEN, GREY, OL, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL, WHITE, YELLOW, circle,
+from shapes import (BLUE, CREAM, GOLD, GREEN, GREY, OL, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL, WHITE, YELLOW, circle,
                  coin, ellipse, group, lin_grad, panel, path, pill, poly, rad_grad, rays, rect, ribbon, round_button,
                  sparkle, star_points, svg, write)
 
@@ -308,8 +308,3 @@ def build():
     m.append(write("Menu/Store/play_button.svg", store_play_button()))
     m.append(write("Menu/Store/buy_coins_button.svg", buy_coins_button()))
     return m
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

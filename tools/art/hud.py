@@ -2,7 +2,7 @@
 (140 x 140 world pictures, 1.4 units at 100 pixels per unit)."""
 import math
 
-from common import (COLOURS, OL, ORDER, WHITE, burst_path, circle, ellipse, group, lin_grad, path, poly,
+from shapes import (COLOURS, OL, ORDER, WHITE, burst_path, circle, ellipse, group, lin_grad, path, poly,
                     rad_grad, recycle_arrows, rect, shine, star_points, svg, symbol, write, x2_glyph, sym_leaf)
 
 GOLD, GOLD_D, GOLD_L = "#FFC62B", "#E09A00", "#FFE89A"
@@ -179,8 +179,3 @@ def build():
     made.append(write("Hud/popup_coin.svg", popup_coin()))
     made.append(write("Hud/timer_badge.svg", timer_badge()))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)
