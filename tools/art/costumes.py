@@ -12,7 +12,7 @@ circle around (132, 168) with radius 52, hands at about (70, 166) idle and (58, 
 import math
 
 from shapes import (BLUE, GOLD, GOLD_D, GOLD_L, GREEN, GREY, OL, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, circle,
-                 ellipse, group, inner, path, poly, rect, sparkle, star_points, svg, write)
+                    ellipse, group, inner, path, poly, rect, sparkle, star_points, svg, write)
 
 SW = 4.5
 SKIN, SKIN_D, SKIN_L = "#3FC1B0", "#2A9488", "#8FE3D6"

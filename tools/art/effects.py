@@ -2,8 +2,8 @@
 chain and bomb blasts, sparks and smoke."""
 import math
 
-from shapes import (COLOURS, OL, ORDER, WHITE, burst_path, circle, ellipse, group, lin_grad, path, poly,
-                    rad_grad, recycle_arrows, rect, shine, star_points, svg, symbol, write)
+from shapes import (COLOURS, OL, ORDER, WHITE, burst_path, circle, ellipse, group, lin_grad, path, poly, rad_grad, rect,
+                    recycle_arrows, shine, star_points, svg, symbol, write)
 
 
 def sparkle(cx, cy, r, fill=WHITE, opacity=None):

@@ -2,7 +2,7 @@
 import math
 
 from shapes import (GOLD, GOLD_D, OL, WHITE, circle, coin, ellipse, group, heart_path, line, path, poly, rect,
-                 recycle_arrows, rounded_poly_path, star_points)
+                    recycle_arrows, rounded_poly_path, star_points)
 
 
 def play(cx, cy, s, fill=WHITE, sw=6):

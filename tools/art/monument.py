@@ -3,10 +3,8 @@
 The monument is 720 x 1280 like the world pictures (the view of a 9:16 screen at 100 pixels per unit
 with a camera half-height of 6.4 units), transparent except for the rock, and is drawn in front of the
 world picture. The thrower walks on the rock's top edge at row 470."""
-import math
 
-from shapes import (COLOURS, LINE, OL, WHITE, circle, ellipse, group, lin_grad, path, poly, rad_grad, recycle_arrows,
-                    rect, shine, star_points, svg, write)
+from shapes import LINE, circle, ellipse, path, svg, write
 
 ROCK, ROCK_L, ROCK_D, ROCK_DD = "#E6BF84", "#F6DCAA", "#C99A5B", "#A7763F"
 STONE, STONE_L, STONE_D, STONE_HAIR = "#F0D5A3", "#FFF1D6", "#D4A96A", "#C2904F"

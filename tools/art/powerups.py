@@ -5,8 +5,8 @@ import math
 
 import icons
 from shapes import (BLUE, COLOURS, GOLD, GOLD_L, GREEN, OL, ORANGE, ORDER, PINK, RED, WHITE, YELLOW, burst_path, circle,
-                 ellipse, group, path, poly, rad_grad, rays, rect, recycle_arrows, shine, sparkle, svg, write,
-                 x2_glyph)
+                    ellipse, group, path, poly, rad_grad, rays, rect, recycle_arrows, shine, sparkle, svg, write,
+                    x2_glyph)
 
 KIND_PAL = {"bomb": ORANGE, "chain": GREEN, "heart": PINK, "multiplier": YELLOW, "slowmo": BLUE}
 

@@ -1,11 +1,10 @@
 """Reward screens, in pixels of the 1080 x 1920 reference canvas: the daily reward popup, the gift
 dumpster (closed, and open as a back and a front picture on the same canvas so the prize sits between
 them), prize badges, the reward and coin popups, the first-bonus gift box."""
-import math
 
 import icons
 from shapes import (BLUE, GOLD, GOLD_D, GOLD_L, GREEN, OL, ORANGE, PURPLE, RED, SHADOW, WHITE, YELLOW, circle, coin,
-                 ellipse, panel, path, pill, rad_grad, rays, rect, ribbon, shine, sparkle, svg, write)
+                    ellipse, panel, path, pill, rad_grad, rays, rect, ribbon, shine, sparkle, svg, write)
 
 DUMP, DUMP_L, DUMP_D, DUMP_DD = "#3DBE5A", "#8BE38F", "#23913F", "#17662B"
 

@@ -4,8 +4,8 @@ import math
 
 import icons
 from shapes import (BLUE, CREAM, GOLD, GOLD_D, GREEN, OL, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL, WHITE, YELLOW,
-                 burst_path, circle, ellipse, panel, path, pill, poly, rad_grad, rays, rect, ribbon, round_button,
-                 shine, sparkle, star_points, svg, write)
+                    burst_path, circle, ellipse, panel, path, pill, poly, rad_grad, rays, rect, ribbon, round_button,
+                    shine, sparkle, star_points, svg, write)
 
 # level button per difficulty code: face colours chosen so the game's text colour reads on them
 LEVELS = {

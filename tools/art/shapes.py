@@ -384,8 +384,10 @@ def ribbon(cx, cy, w, h, pal, tail=46):
     return b
 
 
-def rays(cx, cy, r, n, colour, inner, outer, gid, rot=0.0):
-    defs = rad_grad(gid, cx, cy, r, [(0, colour, inner), (0.55, colour, (inner + outer) / 2), (1, colour, outer)])
+def rays(cx, cy, r, n, colour, centre_opacity, rim_opacity, gid, rot=0.0, middle=0.55):
+    """n light rays round (cx, cy), fading from the centre to the rim; returns (defs, body)."""
+    half = (centre_opacity + rim_opacity) / 2
+    defs = rad_grad(gid, cx, cy, r, [(0, colour, centre_opacity), (middle, colour, half), (1, colour, rim_opacity)])
     b = ""
     for i in range(n):
         a0 = math.radians(rot + i * 360 / n)

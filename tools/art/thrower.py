@@ -3,7 +3,7 @@ unit, pivot at the centre). It faces left. Stack, from the back: body pose, face
 costume, face for costumes that want the face in front). The head never moves between poses, so every
 face fits every pose. The hand that holds the piece is at (70, 170): 0.5 units left of and 0.5 below
 the pivot."""
-from shapes import OL, WHITE, circle, ellipse, group, path, poly, rect, shine, svg, write
+from shapes import OL, WHITE, circle, ellipse, group, path, poly, svg, write
 
 SKIN, SKIN_D, SKIN_L = "#3FC1B0", "#2A9488", "#8FE3D6"
 BELLY = "#FFF1C9"

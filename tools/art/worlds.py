@@ -12,8 +12,8 @@ night (top)."""
 import math
 import random
 
-from shapes import (BLUE, LINE, OL, ORANGE, RED, WHITE, YELLOW, circle, ellipse, group, lin_grad, path, poly,
-                    rad_grad, recycle_arrows, rect, shine, star_points, svg, write)
+from shapes import (BLUE, LINE, ORANGE, RED, WHITE, YELLOW, circle, ellipse, group, lin_grad, path, poly, rad_grad,
+                    rect, recycle_arrows, star_points, svg, write)
 
 WALK_Y = 470
 
