@@ -131,6 +131,8 @@ def line(x1, y1, x2, y2, stroke=OL, sw=OUTLINE, opacity=None):
 
 
 def poly(points, fill="none", stroke=OL, sw=OUTLINE, opacity=None, extra=""):
+    # A tenth of a pixel is finer than any of the pictures needs, and stars and sparkles have many
+    # points.
     pts = " ".join(f"{num(round(x, 1))},{num(round(y, 1))}" for x, y in points)
     return f'<polygon points="{pts}"{_style(fill, stroke, sw, opacity, extra)}/>\n'
 
