@@ -16,6 +16,8 @@ import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
+# The source tree stays as checked out: no bytecode caches beside the scripts.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 
 import make_art  # noqa: E402

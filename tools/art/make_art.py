@@ -11,6 +11,8 @@ import argparse
 import os
 import sys
 
+# The source tree stays as checked out: no bytecode caches beside the scripts.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bins  # noqa: E402
