@@ -5,6 +5,16 @@
 //   art_preview scene  OUT.png SCENE.txt                 one composed picture from a scene description
 //   art_preview check  FILE_OR_FOLDER...                 lists pictures the game's rasteriser cannot
 //                                                        draw as meant (exit status 2 when any)
+//   art_preview bounds FILE_OR_FOLDER...                 each picture's size, the box of its visible
+//                                                        pixels and the canvas edges it touches, to
+//                                                        catch art cut off at the picture's border
+//   art_preview compare [--scale S] [--tolerance T] OLD NEW
+//                                                        rasterises each picture of OLD and its namesake
+//                                                        in NEW (files or folders) at S times their size
+//                                                        and lists those whose pixels differ by more than
+//                                                        T (0-255) in coverage or in colour weighted by
+//                                                        coverage (exit status 2 when any);
+//                                                        PNGs (screenshots) are compared as they are
 //
 // Contact sheet: every picture is fitted into a CELL x CELL square on a sky-blue background and
 // numbered by its position; the numbers and file names are printed to standard output.
@@ -25,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,8 +137,8 @@ void DrawNumber(SDL_Surface* s, int x, int y, int number, int px) {
 
 std::vector<std::string> Gather(int argc, char** argv, int first) {
     std::vector<std::string> files;
-    for (int i = first; i < argc; ++i) {
-        const fs::path p(argv[i]);
+    for (int arg = first; arg < argc; ++arg) {
+        const fs::path p(argv[arg]);
         if (fs::is_directory(p)) {
             std::vector<std::string> inside;
             for (const auto& e : fs::recursive_directory_iterator(p))
@@ -290,6 +301,121 @@ int Check(const std::vector<std::string>& files) {
     return bad == 0 ? 0 : 2;
 }
 
+
+bool IsPng(const fs::path& file) { return file.extension() == ".png"; }
+
+/// Rasterises at the picture's own size times scale, as RGBA; null when it cannot. A PNG (a
+/// screenshot of the game) is read as it is.
+Surface RasteriseScaled(const std::string& file, float scale) {
+    if (IsPng(file)) {
+        Surface png(IMG_Load(file.c_str()));
+        if (!png) return png;
+        return Surface(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    float w = 0, h = 0;
+    if (!NaturalSize(file, w, h)) return nullptr;
+    const int rw = std::max(1, static_cast<int>(std::lround(w * scale)));
+    const int rh = std::max(1, static_cast<int>(std::lround(h * scale)));
+    SDL_RWops* ops = SDL_RWFromFile(file.c_str(), "rb");
+    if (!ops) return nullptr;
+    Surface raw(IMG_LoadSizedSVG_RW(ops, rw, rh));
+    SDL_RWclose(ops);
+    if (!raw) return raw;
+    return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+int Bounds(const std::vector<std::string>& files) {
+    int bad = 0;
+    for (const auto& f : files) {
+        Surface s = RasteriseScaled(f, 1.0f);
+        if (!s) {
+            std::printf("%s: not rasterised (%s)\n", f.c_str(), IMG_GetError());
+            ++bad;
+            continue;
+        }
+        int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+        const auto* px = static_cast<const Uint8*>(s->pixels);
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                if (px[y * s->pitch + x * 4 + 3] > 24) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        std::string edges;
+        if (x1 >= 0) {
+            if (y0 == 0) edges += " top";
+            if (y1 == s->h - 1) edges += " bottom";
+            if (x0 == 0) edges += " left";
+            if (x1 == s->w - 1) edges += " right";
+        }
+        std::printf("%-60s %4dx%-4d box %d,%d-%d,%d%s%s\n", f.c_str(), s->w, s->h, x0, y0, x1, y1,
+                    edges.empty() ? "" : "  touches:", edges.c_str());
+    }
+    return bad ? 1 : 0;
+}
+
+/// The pairs to compare: one file against one file, or every SVG (and PNG) under the old folder
+/// against the file at the same place under the new one.
+std::vector<std::pair<std::string, std::string>> Pairs(const std::string& oldPath, const std::string& newPath) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    if (!fs::is_directory(oldPath)) {
+        pairs.emplace_back(oldPath, newPath);
+        return pairs;
+    }
+    for (const auto& e : fs::recursive_directory_iterator(oldPath))
+        if (e.is_regular_file() && (e.path().extension() == ".svg" || IsPng(e.path())))
+            pairs.emplace_back(e.path().string(), (fs::path(newPath) / fs::relative(e.path(), oldPath)).string());
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+int Compare(const std::string& oldPath, const std::string& newPath, float scale, int tolerance) {
+    int differing = 0, same = 0;
+    for (const auto& [a, b] : Pairs(oldPath, newPath)) {
+        if (!fs::exists(b)) {
+            std::printf("%s: no %s\n", a.c_str(), b.c_str());
+            ++differing;
+            continue;
+        }
+        Surface sa = RasteriseScaled(a, scale), sb = RasteriseScaled(b, scale);
+        if (!sa || !sb) {
+            std::printf("%s: not rasterised\n", !sa ? a.c_str() : b.c_str());
+            ++differing;
+            continue;
+        }
+        if (sa->w != sb->w || sa->h != sb->h) {
+            std::printf("%s: %dx%d against %dx%d\n", a.c_str(), sa->w, sa->h, sb->w, sb->h);
+            ++differing;
+            continue;
+        }
+        int worst = 0;
+        long pixels = 0;
+        for (int y = 0; y < sa->h; ++y) {
+            const auto* ra = static_cast<const Uint8*>(sa->pixels) + y * sa->pitch;
+            const auto* rb = static_cast<const Uint8*>(sb->pixels) + y * sb->pitch;
+            for (int x = 0; x < sa->w; ++x) {
+                // Colour weighted by coverage: what a fully transparent pixel holds is never seen.
+                const Uint8* pa = ra + x * 4;
+                const Uint8* pb = rb + x * 4;
+                int d = std::abs(pa[3] - pb[3]);
+                for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(pa[c] * pa[3] - pb[c] * pb[3]) / 255);
+                if (d > 0) ++pixels;
+                worst = std::max(worst, d);
+            }
+        }
+        if (worst > tolerance) {
+            std::printf("%s: %ld pixels differ, by up to %d\n", a.c_str(), pixels, worst);
+            ++differing;
+        } else {
+            ++same;
+        }
+    }
+    std::printf("%d pictures the same, %d different\n", same, differing);
+    return differing == 0 ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -305,10 +431,22 @@ int main(int argc, char** argv) {
         rc = Check(Gather(argc, argv, 2));
     } else if (mode == "scene" && argc == 4) {
         rc = Scene(argv[2], argv[3]);
+    } else if (mode == "bounds" && argc >= 3) {
+        rc = Bounds(Gather(argc, argv, 2));
+    } else if (mode == "compare") {
+        float scale = 1.0f;
+        int tolerance = 0, at = 2;
+        for (; at + 1 < argc && argv[at][0] == '-' && argv[at][1] == '-'; at += 2) {
+            if (std::string(argv[at]) == "--scale") scale = std::max(0.05f, std::strtof(argv[at + 1], nullptr));
+            if (std::string(argv[at]) == "--tolerance") tolerance = std::atoi(argv[at + 1]);
+        }
+        if (argc - at == 2) rc = Compare(argv[at], argv[at + 1], scale, tolerance);
+        else std::fprintf(stderr, "usage: %s compare [--scale S] [--tolerance T] OLD NEW\n", argv[0]);
     } else {
         std::fprintf(stderr, "usage: %s sheet OUT.png CELL FILE_OR_FOLDER...\n       %s scene OUT.png SCENE.txt\n"
-                     "       %s check FILE_OR_FOLDER...\n",
-                     argv[0], argv[0], argv[0]);
+                     "       %s check FILE_OR_FOLDER...\n       %s bounds FILE_OR_FOLDER...\n"
+                     "       %s compare [--scale S] [--tolerance T] OLD NEW\n",
+                     argv[0], argv[0], argv[0], argv[0], argv[0]);
     }
     IMG_Quit();
     SDL_Quit();

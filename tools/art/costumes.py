@@ -2,7 +2,8 @@
 thrower's own pictures, drawn over the dinosaur's body (content/Thrower/dino_idle and dino_jump) in the
 same place; the face is drawn behind the costume, or in front of it for the costumes that cover the
 head (faceLayerFront). Each costume also gets a 256 x 256 wardrobe preview: body, happy face and
-costume together.
+costume together. The default costume, a purple hoodie with a shirt collar and a tie, is drawn here
+too; the wardrobe calls it "executive".
 
 The dinosaur faces left. Landmarks on its canvas: head outline HEAD (top of the skull near y 22, snout
 tip near x 24), eyes at (70, 68) and (108, 64), mouth between x 38 and 90 at y 100 to 124, torso a
@@ -10,8 +11,8 @@ circle around (132, 168) with radius 52, hands at about (70, 166) idle and (58, 
 (98, 224) and (154, 226) idle, (90, 216) and (162, 214) jumping."""
 import math
 
-from lib import (BLUE, GOLD, GOLD_D, GOLD_L, GREEN, GREY, OL, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, circle,
-                 ellipse, group, inner, path, poly, rect, sparkle, star_points, svg, write)
+from shapes import (BLUE, GOLD, GOLD_D, GOLD_L, GREEN, GREY, OL, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, circle,
+                    ellipse, group, inner, path, poly, rect, sparkle, star_points, svg, write)
 
 SW = 4.5
 SKIN, SKIN_D, SKIN_L = "#3FC1B0", "#2A9488", "#8FE3D6"
@@ -155,7 +156,7 @@ def recycler(pose):
         b += P(f"M86 {y} C110 {y + 6} 160 {y + 6} 188 {y - 2}", stroke="#E4ECF2", sw=7)
     b += hem(g["dark"])
     b += circle(140, 136, 16, fill=WHITE, sw=3.5)
-    from lib import recycle_arrows
+    from shapes import recycle_arrows
     b += recycle_arrows(140, 136, 9, g["main"])
     b += front_sleeve(pose, g["main"], light=g["light"])
     b += glove(pose, YELLOW["main"])
@@ -855,6 +856,44 @@ def mummy(pose):
     return b
 
 
+# ---- the default costume: a purple hoodie with a shirt collar and a tie ---------------------------------
+
+HOOD, HOOD_D, HOOD_L = "#8E6BE8", "#6C4BC4", "#C3B0F7"
+
+
+def hoodie(pose):
+    jump = pose == "jump"
+    b = ""
+    # sleeves behind the body (the back arm)
+    back = ("M132 140 C122 128 110 114 102 104 L90 112 C98 128 110 144 120 156 Z" if jump else
+            "M132 142 C120 146 108 154 100 162 L108 174 C118 168 128 162 138 156 Z")
+    b += path(back, fill=HOOD_D, sw=SW)
+    # hood behind the head, with felt spikes
+    for pts in ([(128, 16), (142, 2), (150, 22)], [(150, 26), (170, 20), (164, 44)]):
+        b += poly(pts, fill=HOOD_D, sw=SW)
+    b += path("M96 24 C122 6 170 14 172 56 C174 88 166 114 146 130 L126 130 C136 110 140 82 134 58"
+              " C128 40 114 30 96 24 Z", fill=HOOD, sw=SW)
+    b += path("M126 128 C134 108 138 82 132 58 C127 42 116 32 100 25", stroke=HOOD_L, sw=7)
+    # body of the hoodie
+    b += path("M84 150 C88 128 108 114 132 113 C164 112 188 136 188 168 C188 190 180 204 168 212 L96 212"
+              " C84 200 80 174 84 150 Z", fill=HOOD, sw=SW)
+    b += path("M92 200 L172 200 C170 206 168 210 166 212 L96 212 C94 208 93 204 92 200 Z", fill=HOOD_D, sw=SW)
+    b += path("M100 170 C110 164 134 164 146 170 L150 194 L98 194 Z", fill=HOOD_L, sw=3.5)
+    b += path("M150 120 C166 126 178 142 180 164", stroke=HOOD_L, sw=5, opacity=0.6)
+    # shirt collar and tie
+    b += poly([(104, 120), (120, 126), (110, 138)], fill=WHITE, sw=3.5)
+    b += poly([(120, 126), (136, 120), (130, 138)], fill=WHITE, sw=3.5)
+    b += path("M114 128 L126 128 L123 136 L117 136 Z", fill="#E8413C", sw=3)
+    b += path("M117 136 L123 136 L127 160 L120 168 L113 160 Z", fill="#E8413C", sw=3)
+    # the front sleeve
+    front = ("M112 142 C100 132 84 122 70 116 L62 128 C76 136 90 148 102 158 Z" if jump else
+             "M112 138 C100 140 88 148 80 154 L88 170 C98 164 108 158 118 154 Z")
+    b += path(front, fill=HOOD, sw=SW)
+    cuff = ((66, 122, -62) if jump else (84, 162, 60))
+    b += group(rect(-9, -5, 18, 10, rx=4, fill=HOOD_D, sw=3.5), transform=f"translate({cuff[0]} {cuff[1]}) rotate({cuff[2]})")
+    return b
+
+
 COSTUMES = {
     "sprout": (sprout, False), "recycler": (recycler, False), "ninja": (ninja, False), "viking": (viking, False),
     "cap": (cap, False), "chef": (chef, False), "astronaut": (astronaut, False), "pirate": (pirate, False),
@@ -870,6 +909,10 @@ COSTUMES = {
 def dressed(slug, pose="idle", face="face_2_happy"):
     """The body, face and costume stacked as the game draws them, on the 240 x 240 canvas."""
     fn, front = COSTUMES[slug]
+    return dressed_in(fn, pose, face, front)
+
+
+def dressed_in(fn, pose="idle", face="face_2_happy", front=False):
     body = inner(f"Thrower/dino_{pose}.svg", "b")
     f = inner(f"Thrower/{face}.svg", "f")
     c = fn(pose)
@@ -878,13 +921,13 @@ def dressed(slug, pose="idle", face="face_2_happy"):
 
 def build():
     made = []
+    # The default costume: the game names its wardrobe entry "executive" and its pictures "hoodie".
+    made.append(write("Costumes/Idle/cos_hoodie_idle.svg", svg(240, 240, hoodie("idle"))))
+    made.append(write("Costumes/Jumping/cos_hoodie_jump.svg", svg(240, 240, hoodie("jump"))))
+    made.append(write("CostumePreview/executive.svg",
+                      svg(256, 256, group(dressed_in(hoodie), transform="translate(8 8)"))))
     for slug, (fn, _front) in COSTUMES.items():
         made.append(write(f"Costumes/Idle/cos_{slug}_idle.svg", svg(240, 240, fn("idle"))))
         made.append(write(f"Costumes/Jumping/cos_{slug}_jump.svg", svg(240, 240, fn("jump"))))
         made.append(write(f"CostumePreview/{slug}.svg", svg(256, 256, group(dressed(slug), transform="translate(8 8)"))))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

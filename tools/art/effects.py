@@ -2,8 +2,8 @@
 chain and bomb blasts, sparks and smoke."""
 import math
 
-from common import (COLOURS, OL, ORDER, WHITE, burst_path, circle, ellipse, group, lin_grad, path, poly,
-                    rad_grad, recycle_arrows, rect, shine, star_points, svg, symbol, write)
+from shapes import (COLOURS, OL, ORDER, WHITE, burst_path, circle, ellipse, group, lin_grad, path, poly, rad_grad, rect,
+                    recycle_arrows, shine, star_points, svg, symbol, write)
 
 
 def sparkle(cx, cy, r, fill=WHITE, opacity=None):
@@ -119,7 +119,7 @@ def recycle_blast():
     g = COLOURS["green"]
     b = path(burst_path(100, 100, 94, 66, 10, wobble=[1, 0.86, 0.94]), fill=g["light"], sw=4)
     b += circle(100, 100, 52, fill=WHITE, sw=4)
-    b += recycle_arrows(100, 100, 32, g["dark"])
+    b += recycle_arrows(100, 100, 32, g["dark"], band=0.26)
     for i in range(5):
         a = math.radians(i * 72 - 54)
         b += sparkle(100 + 80 * math.cos(a), 100 + 80 * math.sin(a), 11)
@@ -190,8 +190,3 @@ def build():
     made.append(write("Effects/star.svg", star()))
     made.append(write("Effects/smoke_puff.svg", smoke_puff()))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

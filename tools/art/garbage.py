@@ -9,8 +9,7 @@ code, so the order here is fixed:
 """
 import math
 
-from common import (OL, WHITE, circle, ellipse, group, line, path, poly, rect, shine, svg, write, star_points,
-                    burst_path)
+from shapes import OL, WHITE, burst_path, circle, ellipse, group, line, path, poly, rect, shine, star_points, svg, write
 
 SILVER, SILVER_D, SILVER_L = "#C7D1DC", "#8D9AAB", "#EEF3F8"
 KRAFT, KRAFT_L, KRAFT_D = "#D9A066", "#EDBE83", "#B98145"
@@ -551,8 +550,3 @@ def build():
         for i, draw in enumerate(drawers):
             made.append(write(f"Garbage/{colour}_{i}.svg", piece(draw())))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

@@ -1,9 +1,8 @@
 """HUD pictures in canvas units of a 1080 x 1920 reference canvas, and the bubbles behind pieces
 (140 x 140 world pictures, 1.4 units at 100 pixels per unit)."""
-import math
 
-from common import (COLOURS, OL, ORDER, WHITE, burst_path, circle, ellipse, group, lin_grad, path, poly,
-                    rad_grad, recycle_arrows, rect, shine, star_points, svg, symbol, write, x2_glyph, sym_leaf)
+from shapes import (COLOURS, OL, ORDER, WHITE, burst_path, circle, ellipse, group, path, poly, rad_grad, rays, rect,
+                    shine, star_points, svg, sym_leaf, symbol, write, x2_glyph)
 
 GOLD, GOLD_D, GOLD_L = "#FFC62B", "#E09A00", "#FFE89A"
 
@@ -72,21 +71,8 @@ def best_badge():
     return svg(340, 120, b)
 
 
-def rays(size, n, colour, inner, outer, gid):
-    c = size / 2
-    defs = rad_grad(gid, c, c, c, [(0, colour, inner), (0.6, colour, (inner + outer) / 2), (1, colour, outer)])
-    b = ""
-    for i in range(n):
-        a0 = math.radians(i * 360 / n)
-        a1 = math.radians(i * 360 / n + 360 / n * 0.5)
-        r = c
-        b += path(f"M{c} {c} L{c + r * math.cos(a0):.1f} {c + r * math.sin(a0):.1f}"
-                  f" L{c + r * math.cos(a1):.1f} {c + r * math.sin(a1):.1f} Z", fill=f"url(#{gid})", stroke=None)
-    return defs, b
-
-
 def score_shine():
-    defs, b = rays(600, 18, "#FFF3B0", 0.9, 0.0, "ray")
+    defs, b = rays(300, 300, 300, 18, "#FFF3B0", 0.9, 0.0, "ray", middle=0.6)
     defs += rad_grad("glow", 300, 300, 220, [(0, "#FFFFFF", 0.85), (1, "#FFF3B0", 0)])
     b += circle(300, 300, 220, fill="url(#glow)", stroke=None)
     return svg(600, 600, b, defs)
@@ -179,8 +165,3 @@ def build():
     made.append(write("Hud/popup_coin.svg", popup_coin()))
     made.append(write("Hud/timer_badge.svg", timer_badge()))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

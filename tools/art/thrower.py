@@ -3,7 +3,7 @@ unit, pivot at the centre). It faces left. Stack, from the back: body pose, face
 costume, face for costumes that want the face in front). The head never moves between poses, so every
 face fits every pose. The hand that holds the piece is at (70, 170): 0.5 units left of and 0.5 below
 the pivot."""
-from common import OL, WHITE, circle, ellipse, group, path, poly, rect, shine, svg, write
+from shapes import OL, WHITE, circle, ellipse, group, path, poly, svg, write
 
 SKIN, SKIN_D, SKIN_L = "#3FC1B0", "#2A9488", "#8FE3D6"
 BELLY = "#FFF1C9"
@@ -147,43 +147,6 @@ def face(kind):
 FACES = ["gameover", "normal", "happy", "cheeky", "determined", "surprised"]
 
 
-# ---- the default costume: a purple hoodie with a shirt collar and a tie ---------------------------------
-
-HOOD, HOOD_D, HOOD_L = "#8E6BE8", "#6C4BC4", "#C3B0F7"
-
-
-def hoodie(jump):
-    b = ""
-    # sleeves behind the body (the back arm)
-    back = ("M132 140 C122 128 110 114 102 104 L90 112 C98 128 110 144 120 156 Z" if jump else
-            "M132 142 C120 146 108 154 100 162 L108 174 C118 168 128 162 138 156 Z")
-    b += path(back, fill=HOOD_D, sw=SW)
-    # hood behind the head, with felt spikes
-    for pts in ([(128, 16), (142, 2), (150, 22)], [(150, 26), (170, 20), (164, 44)]):
-        b += poly(pts, fill=HOOD_D, sw=SW)
-    b += path("M96 24 C122 6 170 14 172 56 C174 88 166 114 146 130 L126 130 C136 110 140 82 134 58"
-              " C128 40 114 30 96 24 Z", fill=HOOD, sw=SW)
-    b += path("M126 128 C134 108 138 82 132 58 C127 42 116 32 100 25", stroke=HOOD_L, sw=7)
-    # body of the hoodie
-    b += path("M84 150 C88 128 108 114 132 113 C164 112 188 136 188 168 C188 190 180 204 168 212 L96 212"
-              " C84 200 80 174 84 150 Z", fill=HOOD, sw=SW)
-    b += path("M92 200 L172 200 C170 206 168 210 166 212 L96 212 C94 208 93 204 92 200 Z", fill=HOOD_D, sw=SW)
-    b += path("M100 170 C110 164 134 164 146 170 L150 194 L98 194 Z", fill=HOOD_L, sw=3.5)
-    b += path("M150 120 C166 126 178 142 180 164", stroke=HOOD_L, sw=5, opacity=0.6)
-    # shirt collar and tie
-    b += poly([(104, 120), (120, 126), (110, 138)], fill=WHITE, sw=3.5)
-    b += poly([(120, 126), (136, 120), (130, 138)], fill=WHITE, sw=3.5)
-    b += path("M114 128 L126 128 L123 136 L117 136 Z", fill="#E8413C", sw=3)
-    b += path("M117 136 L123 136 L127 160 L120 168 L113 160 Z", fill="#E8413C", sw=3)
-    # the front sleeve
-    front = ("M112 142 C100 132 84 122 70 116 L62 128 C76 136 90 148 102 158 Z" if jump else
-             "M112 138 C100 140 88 148 80 154 L88 170 C98 164 108 158 118 154 Z")
-    b += path(front, fill=HOOD, sw=SW)
-    cuff = ((66, 122, -62) if jump else (84, 162, 60))
-    b += group(rect(-9, -5, 18, 10, rx=4, fill=HOOD_D, sw=3.5), transform=f"translate({cuff[0]} {cuff[1]}) rotate({cuff[2]})")
-    return b
-
-
 def build():
     made = []
     for pose in ("idle", "jump", "walk0", "walk1"):
@@ -191,13 +154,4 @@ def build():
         made.append(write(f"Thrower/dino_{name}.svg", svg(240, 240, body_picture(pose))))
     for i, kind in enumerate(FACES):
         made.append(write(f"Thrower/face_{i}_{kind}.svg", svg(240, 240, face(kind))))
-    made.append(write("Costumes/Idle/cos_hoodie_idle.svg", svg(240, 240, hoodie(False))))
-    made.append(write("Costumes/Jumping/cos_hoodie_jump.svg", svg(240, 240, hoodie(True))))
-    preview = group(body_picture("idle") + face("happy") + hoodie(False), transform="translate(8 8)")
-    made.append(write("CostumePreview/executive.svg", svg(256, 256, preview)))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

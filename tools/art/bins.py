@@ -2,8 +2,7 @@
 per unit), all three on the same canvas so they stack exactly. The lip is everything in front of the
 opening (front rim and body): drawn over a falling piece it makes the piece sink into the bin.
 Multiplier signs "X2": 120 x 120."""
-from common import (COLOURS, OL, WHITE, circle, ellipse, group, path, rect, shine, svg, symbol, write,
-                    burst_path, x2_glyph)
+from shapes import COLOURS, WHITE, burst_path, circle, ellipse, path, rect, shine, svg, symbol, write, x2_glyph
 
 W, H = 200, 240
 RIM_Y = 84
@@ -82,8 +81,3 @@ def build():
         made.append(write(f"Bins/multiplier_{colour}.svg", multiplier(colour)))
     made.append(write("Bins/multiplier.svg", multiplier("blue")))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

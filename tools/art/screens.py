@@ -3,9 +3,9 @@ confetti pieces. Panels and buttons leave room for the texts the game writes on 
 import math
 
 import icons
-from lib import (BLUE, CREAM, GOLD, GOLD_D, GREEN, OL, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL, WHITE, YELLOW,
-                 burst_path, circle, ellipse, panel, path, pill, poly, rad_grad, rays, rect, ribbon, round_button,
-                 shine, sparkle, star_points, svg, write)
+from shapes import (BLUE, CREAM, GOLD, GOLD_D, GREEN, OL, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL, WHITE, YELLOW,
+                    burst_path, circle, ellipse, panel, path, pill, poly, rad_grad, rays, rect, ribbon, round_button,
+                    shine, sparkle, star_points, svg, write)
 
 # level button per difficulty code: face colours chosen so the game's text colour reads on them
 LEVELS = {
@@ -22,8 +22,8 @@ def level_button(kind):
     b += circle(82, 79, 50, fill=WHITE, sw=5)
     b += circle(82, 79, 41, stroke=pal["light"], sw=5)
     if kind == "easy":
-        from lib import leaf
-        b += leaf(82, 79, 62, GREEN["main"], WHITE)
+        from shapes import sym_leaf
+        b += sym_leaf(82, 79, 62, GREEN["main"], WHITE)
     elif kind == "basic":
         b += poly(star_points(82, 81, 30, 13, 5), fill=GOLD, sw=4)
     elif kind == "pro":
@@ -256,8 +256,3 @@ def build():
         m.append(write(f"Pause/digit_{n}.svg", digit(n)))
     m.append(write("Pause/countdown_burst.svg", countdown_burst()))
     return m
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

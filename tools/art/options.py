@@ -1,26 +1,21 @@
-#!/usr/bin/env python3
 """Draws the pictures of the options, information and popup screens into content/Options/.
 
 Flat shapes with thick dark outlines, as the rest of the game's art. The learn pages reuse the
 bins' own pictures, so that a page shows exactly the bin, and its symbol, the player sorts into.
-Run from the repository's root: python3 tools/art/options_art.py
+These pictures are written as SVG text directly rather than through the shape helpers; they keep to
+the same rules (no text, no filters, user-space gradients only).
 """
 import math
-import os
 import re
 
-INK = "#2F2A45"
-OUT = "content/Options"
-S = f'stroke="{INK}" stroke-linejoin="round" stroke-linecap="round"'
+from shapes import OL, read, svg, write
 
-
-def svg(w, h, body):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n'
+S = f'stroke="{OL}" stroke-linejoin="round" stroke-linecap="round"'
+_made = []
 
 
 def save(name, text):
-    with open(os.path.join(OUT, name + ".svg"), "w") as f:
-        f.write(text)
+    _made.append(write(f"Options/{name}.svg", text))
 
 
 def shadow(cx, cy, rx, ry):
@@ -44,7 +39,7 @@ def star(cx, cy, r, fill, width=6):
 
 
 def bin_body(colour):
-    text = open(f"content/Bins/{colour}_closed.svg").read()
+    text = read(f"Bins/{colour}_closed.svg")
     inner = re.sub(r"^<svg[^>]*>\s*", "", text.strip())
     return re.sub(r"</svg>\s*$", "", inner)
 
@@ -186,8 +181,8 @@ def mode(name, fill, dark, stars, emblem):
     save(name, svg(330, 330, body))
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def build():
+    _made.clear()
     # ---- Panels ------------------------------------------------------------------------------------
     save("panel", svg(960, 1540,
          f'<rect x="8" y="70" width="944" height="1462" rx="70" fill="#24203A" opacity="0.25"/>\n'
@@ -294,7 +289,4 @@ def main():
     leaf = (f'<path d="M100 40 C150 50 160 110 130 150 C110 170 80 170 62 154 C50 110 60 60 100 40 Z" fill="#FFFFFF" {S} stroke-width="7"/>'
             f'<path d="M70 160 C90 120 104 96 118 70" fill="none" {S} stroke-width="7"/>\n')
     save("eco_button", svg(200, 200, shadow(100, 190, 70, 8) + disc(100, 94, 84, "#3DBE5A", "#23913F") + leaf))
-
-
-if __name__ == "__main__":
-    main()
+    return list(_made)

@@ -4,9 +4,9 @@ and overlay, shield pops per bin colour) and the store's five preview pictures (
 import math
 
 import icons
-from lib import (BLUE, COLOURS, GOLD, GOLD_L, GREEN, OL, ORANGE, ORDER, PINK, RED, WHITE, YELLOW, burst_path, circle,
-                 ellipse, group, path, poly, rad_grad, rays, rect, recycle_arrows, shine, sparkle, svg, write,
-                 x2_glyph)
+from shapes import (BLUE, COLOURS, GOLD, GOLD_L, GREEN, OL, ORANGE, ORDER, PINK, RED, WHITE, YELLOW, burst_path, circle,
+                    ellipse, group, path, poly, rad_grad, rays, rect, recycle_arrows, shine, sparkle, svg, write,
+                    x2_glyph)
 
 KIND_PAL = {"bomb": ORANGE, "chain": GREEN, "heart": PINK, "multiplier": YELLOW, "slowmo": BLUE}
 
@@ -259,8 +259,3 @@ def build():
     for colour in ORDER:
         made.append(write(f"Powerups/shield_pop_{colour}.svg", shield_pop(colour)))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

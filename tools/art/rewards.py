@@ -1,11 +1,10 @@
 """Reward screens, in pixels of the 1080 x 1920 reference canvas: the daily reward popup, the gift
 dumpster (closed, and open as a back and a front picture on the same canvas so the prize sits between
 them), prize badges, the reward and coin popups, the first-bonus gift box."""
-import math
 
 import icons
-from lib import (BLUE, GOLD, GOLD_D, GOLD_L, GREEN, OL, ORANGE, PURPLE, RED, SHADOW, WHITE, YELLOW, circle, coin,
-                 ellipse, panel, path, pill, rad_grad, rays, rect, ribbon, shine, sparkle, svg, write)
+from shapes import (BLUE, GOLD, GOLD_D, GOLD_L, GREEN, OL, ORANGE, PURPLE, RED, SHADOW, WHITE, YELLOW, circle, coin,
+                    ellipse, panel, path, pill, rad_grad, rays, rect, ribbon, shine, sparkle, svg, write)
 
 DUMP, DUMP_L, DUMP_D, DUMP_DD = "#3DBE5A", "#8BE38F", "#23913F", "#17662B"
 
@@ -74,7 +73,7 @@ def dumpster_body():
     b += path("M270 290 L270 480", stroke=GOLD_L, sw=5, opacity=0.8)
     # the recycling mark on the side
     b += circle(160, 380, 40, fill=WHITE, sw=5)
-    from lib import recycle_arrows
+    from shapes import recycle_arrows
     b += recycle_arrows(160, 380, 26, DUMP, outline=2)
     b += shine("M88 300 C92 290 100 286 110 286 L104 420 C98 420 94 416 92 410 Z", 0.35)
     return b
@@ -226,8 +225,3 @@ def build():
     m.append(write("Rewards/coins_stack.svg", coins_stack()))
     m.append(write("Rewards/gift_box.svg", gift_box()))
     return m
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

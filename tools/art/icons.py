@@ -1,8 +1,8 @@
 """White-faced icons with dark outlines for buttons, each centred on (cx, cy) and about s wide."""
 import math
 
-from lib import (GOLD, GOLD_D, OL, WHITE, circle, coin, ellipse, group, heart_path, line, path, poly, rect,
-                 recycle_arrows, rounded_poly_path, star_points)
+from shapes import (GOLD, GOLD_D, OL, WHITE, circle, coin, ellipse, group, heart_path, line, path, poly, rect,
+                    recycle_arrows, rounded_poly_path, star_points)
 
 
 def play(cx, cy, s, fill=WHITE, sw=6):

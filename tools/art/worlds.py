@@ -1,20 +1,177 @@
-"""Worlds 2 to 4 (beach, snowy mountains, night city) as full play-field backgrounds, their skies, and
-the wardrobe's preview cards of all four worlds.
+"""The play-field backgrounds of the four worlds (the first world's park, the beach, the snowy
+mountains, the night city), their skies, the recycle-chain sky and the clouds.
 
-Like the first world, a world picture is 720 x 1280 (the view of a 9:16 screen at 100 pixels per
-unit), transparent above its skyline so the sky shows behind it. Rows that matter to play: the thrower
-walks on a ledge whose top edge is row 470 (the monument of the first world is hidden in these worlds,
-so each world draws its own ledge from row 446); pieces fall over rows 470 to 1050, which stay calm
+A world picture is 720 x 1280 (the view of a 9:16 screen at 100 pixels per unit with a camera
+half-height of 6.4 units), which the game stretches over the view; it is transparent above its
+skyline so the sky shows behind it. Rows that matter to play: the thrower walks on row 470 (the first
+world's monument, drawn in front of its world, carries it there; the monument is hidden in the later
+worlds, so each draws its own ledge from row 446); pieces fall over rows 470 to 1050, which stay calm
 and low in contrast, with scenery kept to the sides; the bins stand on the ground below row 1056.
-Skies are 720 x 2560 and sink during a game from day (bottom half) through dusk to night (top)."""
+The later worlds' skies are 720 x 2560 and sink during a game from day (bottom half) through dusk to
+night (top)."""
 import math
 import random
 
-from lib import (BLUE, OL, ORANGE, RED, WHITE, YELLOW, circle, ellipse, group, inner, lin_grad, path, poly, rad_grad,
-                 rect, star_points, svg, write)
+from shapes import (BLUE, LINE, ORANGE, RED, WHITE, YELLOW, circle, ellipse, group, lin_grad, path, poly, rad_grad,
+                    rect, recycle_arrows, star_points, svg, write)
 
-LINE = "#4A4560"
 WALK_Y = 470
+
+
+# ============================================================================= world 1: the park
+
+def skyline():
+    b = ""
+    far, near, win = "#C9CFF2", "#B3BBEA", "#E6EAFF"
+    blds = [(0, 392, 60), (56, 360, 46), (100, 402, 70), (168, 372, 40), (206, 388, 56), (400, 380, 48),
+            (446, 352, 40), (484, 396, 64), (546, 370, 52), (596, 392, 44), (638, 364, 48), (684, 386, 40)]
+    for x, top, w in blds:
+        b += rect(x, top, w, 470 - top, fill=far if (x // 40) % 2 else near, stroke=None)
+        for wy in range(top + 12, 440, 22):
+            for wx in range(x + 8, x + w - 10, 16):
+                b += rect(wx, wy, 7, 10, fill=win, stroke=None)
+    # wind turbines
+    for x, top in [(290, 300), (346, 330)]:
+        b += path(f"M{x - 3} 470 L{x - 1.5} {top} L{x + 1.5} {top} L{x + 3} 470 Z", fill="#F4F6FF", stroke=None)
+        for a in (0, 120, 240):
+            b += group(path("M0 0 C4 -10 4 -30 0 -44 C-3 -30 -3 -10 0 0 Z", fill="#F4F6FF", stroke=None),
+                       transform=f"translate({x} {top}) rotate({a + 20})")
+        b += circle(x, top, 4, fill="#DDE2F8", stroke=None)
+    # park trees in front of the city
+    for x, r in [(30, 26), (150, 22), (250, 30), (380, 24), (520, 28), (620, 22), (700, 26)]:
+        b += circle(x, 462 - r * 0.6, r, fill="#A5D8B0", stroke=None)
+    return b
+
+
+def tree(x, y, s):
+    b = rect(x - 9 * s, y, 18 * s, 90 * s, rx=6 * s, fill="#9A6238", stroke=LINE, sw=3)
+    for dx, dy, r in [(-36, -10, 40), (34, -14, 42), (0, -46, 48), (-10, 6, 40), (22, 14, 36)]:
+        b += circle(x + dx * s, y + dy * s, r * s, fill="#43A947", stroke=LINE, sw=3)
+    for dx, dy, r in [(-36, -10, 40), (34, -14, 42), (0, -46, 48), (-10, 6, 40), (22, 14, 36)]:
+        b += circle(x + dx * s, y + dy * s, r * s - 1.5, fill="#43A947", stroke=None)
+    for dx, dy, r in [(-14, -60, 18), (-46, -22, 14), (24, -34, 14)]:
+        b += circle(x + dx * s, y + dy * s, r * s, fill="#7ED86A", stroke=None)
+    return b
+
+
+def lamp(x, y):
+    b = rect(x - 4, y, 8, 170, fill="#5B6275", stroke=LINE, sw=2.5)
+    b += path(f"M{x - 16} {y + 4} L{x + 16} {y + 4} L{x + 10} {y - 22} L{x - 10} {y - 22} Z", fill="#FFE89A",
+              stroke=LINE, sw=3)
+    b += rect(x - 14, y - 28, 28, 8, rx=3, fill="#5B6275", stroke=LINE, sw=2.5)
+    return b
+
+
+def world1():
+    defs = lin_grad("lawn", 0, 720, 0, 1060, [(0, "#8FD866"), (1, "#6CC24A")])
+    defs += lin_grad("plaza", 0, 1050, 0, 1280, [(0, "#F1E9D6"), (1, "#E2D6BB")])
+    b = skyline()
+    b += rect(0, 468, 720, 300, fill="#96D873", stroke=None)
+    b += rect(0, 720, 720, 340, fill="url(#lawn)", stroke=None)
+    for i in range(-2, 10):
+        x = i * 110
+        b += path(f"M{x} 720 L{x + 60} 720 L{x + 160} 1060 L{x + 100} 1060 Z", fill=WHITE, stroke=None, opacity=0.08)
+    # the path from the rock down to the plaza
+    b += path("M332 740 C300 800 412 858 382 920 C356 972 292 1004 280 1056 L440 1056 C446 1004 480 962 458 910"
+              " C434 856 356 800 388 740 Z", fill="#F3DFA8", stroke=LINE, sw=3)
+    for x, y in [(360, 800), (400, 880), (360, 960), (380, 1030)]:
+        b += ellipse(x, y, 10, 5, fill="#E2C98C", stroke=None)
+    # flower beds and trees at the sides, clear of the three columns the pieces fall in
+    b += tree(36, 820, 1.0) + tree(690, 880, 1.05)
+    b += lamp(96, 900) + lamp(624, 930)
+    for x, y, c in [(120, 1000, "#FF8FB1"), (136, 992, "#FFE14D"), (150, 1002, "#FF8FB1"), (570, 996, "#FFE14D"),
+                    (586, 1004, "#FF8FB1"), (600, 994, "#FFFFFF"), (250, 860, "#FFFFFF"), (480, 820, "#FFE14D"),
+                    (520, 960, "#FFFFFF"), (210, 960, "#FFE14D")]:
+        b += circle(x, y, 6, fill=c, stroke=LINE, sw=2)
+        b += circle(x, y, 2, fill="#FFB02E", stroke=None)
+    # a hedge along the plaza
+    for x in range(-20, 740, 52):
+        b += circle(x + 26, 1044, 30, fill="#3E9E44", stroke=LINE, sw=3)
+    for x in range(-20, 740, 52):
+        b += circle(x + 26, 1044, 28.5, fill="#3E9E44", stroke=None)
+        b += circle(x + 16, 1034, 9, fill="#62BE58", stroke=None)
+    # the plaza where the bins stand
+    b += rect(0, 1056, 720, 224, fill="url(#plaza)", stroke=None)
+    b += rect(0, 1052, 720, 14, fill="#CDBF9F", stroke=None)
+    b += path("M0 1052 L720 1052", stroke=LINE, sw=3)
+    for row, y in enumerate(range(1066, 1280, 44)):
+        b += path(f"M0 {y + 44} L720 {y + 44}", stroke="#D6C8A8", sw=3)
+        off = 0 if row % 2 == 0 else 45
+        for x in range(off, 720, 90):
+            b += path(f"M{x} {y} L{x} {y + 44}", stroke="#D6C8A8", sw=3)
+    return svg(720, 1280, b, defs)
+
+
+# ======================================================================== the first world's skies
+
+def sky1():
+    """Two views tall; it sinks slowly during a game, from day through sunset to night. Its top colour
+    is the night colour #1A2350, for the camera's clear colour once the sky has sunk past the view."""
+    stops = [(0, "#1A2350"), (0.16, "#26336C"), (0.27, "#4B3F8E"), (0.34, "#B9639E"), (0.40, "#FF8F70"),
+             (0.45, "#FFC68A"), (0.50, "#86CDF3"), (0.70, "#8ED3F5"), (0.86, "#B3E2F9"), (1, "#D8F2FF")]
+    defs = lin_grad("sky", 0, 0, 0, 2560, stops)
+    defs += rad_grad("sunglow", 590, 1580, 110, [(0, "#FFF7C2", 0.9), (0.5, "#FFF2A0", 0.35), (1, "#FFF2A0", 0)])
+    b = rect(0, 0, 720, 2560, fill="url(#sky)", stroke=None)
+    b += circle(590, 1580, 110, fill="url(#sunglow)", stroke=None)
+    b += circle(590, 1580, 40, fill="#FFE45C", stroke="#FFC62B", sw=5)
+    b += circle(578, 1568, 11, fill=WHITE, stroke=None, opacity=0.5)
+    # moon and stars of the night part
+    b += circle(170, 360, 40, fill="#FFF5D6", stroke=None)
+    b += circle(190, 348, 36, fill="#26336C", stroke=None)
+    import random
+    rnd = random.Random(7)
+    for _ in range(70):
+        x, y = rnd.uniform(10, 710), rnd.uniform(10, 760)
+        r = rnd.choice([1.6, 2.2, 2.8, 5])
+        if r == 5:
+            b += poly(star_points(round(x), round(y), 6, 1.8, 4), fill=WHITE, stroke=None, opacity=0.9)
+        else:
+            b += circle(round(x), round(y), r, fill=WHITE, stroke=None, opacity=round(rnd.uniform(0.5, 1), 2))
+    return svg(720, 2560, b, defs)
+
+
+def recycle_chain_sky():
+    defs = rad_grad("chain", 360, 300, 1000, [(0, "#D9FFE4"), (0.25, "#5EDB8E"), (0.6, "#1FA86C"), (1, "#0B6B4E")])
+    defs += rad_grad("rayfade", 360, 300, 900, [(0, WHITE, 0.3), (1, WHITE, 0)])
+    b = rect(0, 0, 720, 1280, fill="url(#chain)", stroke=None)
+    for i in range(16):
+        a0 = math.radians(i * 22.5)
+        a1 = math.radians(i * 22.5 + 11)
+        b += path(f"M360 300 L{360 + 1400 * math.cos(a0):.0f} {300 + 1400 * math.sin(a0):.0f}"
+                  f" L{360 + 1400 * math.cos(a1):.0f} {300 + 1400 * math.sin(a1):.0f} Z", fill="url(#rayfade)", stroke=None)
+    b += recycle_arrows(360, 300, 130, WHITE, band=0.26)
+    b += circle(360, 300, 180, stroke=WHITE, sw=6, opacity=0.35)
+    for x, y, r in [(90, 120, 16), (630, 180, 12), (140, 520, 10), (600, 560, 18), (300, 80, 9), (470, 640, 11)]:
+        b += poly(star_points(x, y, r, r * 0.32, 4), fill=WHITE, stroke=None, opacity=0.85)
+    for x, y, a in [(110, 300, -30), (610, 380, 40), (250, 620, 15), (520, 120, -60)]:
+        b += group(path("M0 -22 C16 -12 16 12 0 22 C-16 12 -16 -12 0 -22 Z", fill="#B8F5C9", stroke=None, opacity=0.7),
+                   transform=f"translate({x} {y}) rotate({a})")
+    return svg(720, 1280, b, defs)
+
+
+CLOUDS = {
+    1: (260, 130, [(70, 80, 44), (120, 58, 52), (180, 74, 42), (214, 90, 30), (40, 96, 28)]),
+    2: (200, 110, [(60, 66, 36), (108, 50, 42), (152, 70, 30)]),
+    3: (340, 140, [(60, 96, 34), (110, 70, 46), (170, 58, 52), (232, 74, 44), (286, 94, 32), (150, 100, 34)]),
+}
+
+
+def cloud(kind):
+    w, h, puffs = CLOUDS[kind]
+    b = ""
+    for x, y, r in puffs:
+        b += circle(x, y, r + 3, fill="#A9BFE0", stroke=None)
+    base_y = max(y for _, y, _ in puffs)
+    b += rect(puffs[0][0], base_y - 10, puffs[-1][0] - puffs[0][0] if kind != 3 else 226, h - base_y + 6 - 6,
+              rx=0, fill="#A9BFE0", stroke=None)
+    for x, y, r in puffs:
+        b += circle(x, y, r, fill=WHITE, stroke=None)
+    b += rect(puffs[0][0], base_y - 10, (puffs[-1][0] - puffs[0][0]) if kind != 3 else 226, h - base_y - 3, fill=WHITE,
+              stroke=None)
+    for x, y, r in puffs:
+        b += circle(x, y + r * 0.35, r * 0.7, fill="#E4EEFA", stroke=None, opacity=0.0)
+    b += path(f"M{puffs[0][0] - 10} {h - 16} L{w - 40} {h - 16}", stroke="#DCE7F6", sw=8)
+    return svg(w, h, b)
 
 
 def wave_path(x0, x1, y, amp, n):
@@ -395,96 +552,12 @@ def sky4():
     return svg(720, 2560, b, defs)
 
 
-# ===================================================================================== preview cards
-
-def sky_day(n, prefix):
-    """The lower (day) half of sky n as drawable content for rows 0 to 1280 of a view: the sky's full
-    rectangle is cut to its lower half and shapes of the upper half are left out (no clipping in the
-    renderer)."""
-    import re
-    body = inner(f"Skies/sky{n}.svg", prefix)
-    keep = []
-    for ln in body.split("\n"):
-        s_ = ln.strip()
-        if s_.startswith("<rect") and 'height="2560"' in s_:
-            ln = ln.replace('y="0"', 'y="1280"').replace('height="2560"', 'height="1280"')
-        elif s_.startswith(("<circle", "<ellipse")):
-            m = re.search(r'cy="([-0-9.]+)"', s_)
-            r = re.search(r' r[xy]?="([-0-9.]+)"', s_)
-            if m and float(m.group(1)) + (float(r.group(1)) if r else 0) < 1280:
-                continue
-        elif s_.startswith("<polygon"):
-            m = re.search(r'points="[-0-9.]+,([-0-9.]+)', s_)
-            if m and float(m.group(1)) < 1290:
-                continue
-        elif s_.startswith("<path"):
-            m = re.search(r'd="M[-0-9.]+[ ,]([-0-9.]+)', s_)
-            if m and float(m.group(1)) < 1290:
-                continue
-        keep.append(ln)
-    return group("\n".join(keep) + "\n", transform="translate(0 -1280)")
-
-
-CARD_W, CARD_H = 300, 520
-PHOTO = (22, 28, 256, 455)   # x, y, w, h: the world's 720 x 1280 view scaled to 260 wide
-
-
-def card(n):
-    """A framed card: the world's sky (day part), world picture, the thrower and the bins."""
-    x, y, w, h = PHOTO
-    k = w / 720.0
-    scene = ""
-    scene += sky_day(n, "s")
-    if n != 1:
-        scene += group(inner("Clouds/cloud_1.svg", "c1"), transform="translate(40 120) scale(0.9)")
-        scene += group(inner("Clouds/cloud_3.svg", "c3"), transform="translate(380 200) scale(0.8)")
-    scene += inner(f"Worlds/world{n}.svg", "w")
-    if n == 1:
-        scene += inner("Monument/monument.svg", "m")
-        for i, (cx, cy) in enumerate([(100, 584), (270, 576), (450, 576), (620, 584)]):
-            face = ["calm", "smile", "surprised", "laugh"][(i + 1) % 4]
-            scene += group(inner(f"Monument/face_{i}_{(i + 1) % 4}_{face}.svg", f"h{i}"),
-                           transform=f"translate({cx - 80} {cy - 95})")
-    scene += group(inner("Thrower/dino_idle.svg", "d") + inner("Thrower/face_2_happy.svg", "e") +
-                   inner("Costumes/Idle/cos_hoodie_idle.svg", "o"), transform="translate(240 230)")
-    for i, colour in enumerate(["green", "red", "yellow", "blue"]):
-        scene += group(inner(f"Bins/{colour}_open.svg", f"b{i}"), transform=f"translate({30 + i * 160} 1030)")
-    b = rect(6, 12, CARD_W - 12, CARD_H - 16, rx=30, fill="#24203A", stroke=None, opacity=0.3)
-    b += group(scene, transform=f"translate({x} {y}) scale({k:.5f})")
-    # the frame: an outer rounded card with a rounded window, filled even-odd so the photo shows through
-    ox, oy, ow, oh, r = 6, 6, CARD_W - 12, CARD_H - 22, 30
-    ix, iy, iw, ih, ir = x, y, w, h, 14
-
-    def rr(x0, y0, w0, h0, r0):
-        return (f"M{x0 + r0} {y0} L{x0 + w0 - r0} {y0} Q{x0 + w0} {y0} {x0 + w0} {y0 + r0} L{x0 + w0} {y0 + h0 - r0}"
-                f" Q{x0 + w0} {y0 + h0} {x0 + w0 - r0} {y0 + h0} L{x0 + r0} {y0 + h0} Q{x0} {y0 + h0} {x0} {y0 + h0 - r0}"
-                f" L{x0} {y0 + r0} Q{x0} {y0} {x0 + r0} {y0} Z")
-    b += path(rr(ox, oy, ow, oh, r) + " " + rr(ix, iy, iw, ih, ir), fill="#FFFBEF", stroke=None,
-              extra='fill-rule="evenodd"')
-    b += path(rr(ox, oy, ow, oh, r), stroke=OL, sw=6)
-    b += path(rr(ix, iy, iw, ih, ir), stroke=OL, sw=4)
-    return svg(CARD_W, CARD_H, b)
-
-
 def build():
-    made = [write("Worlds/world2.svg", world2()), write("Worlds/world3.svg", world3()),
-            write("Worlds/world4.svg", world4())]
-    # the skies of worlds 2 to 4 are drawn here only where no other sky picture exists yet
-    import os
-    from lib import ROOT
-    mark = "<!-- sky of a later world -->"
-    for n, fn in ((2, sky2), (3, sky3), (4, sky4)):
-        rel = f"Skies/sky{n}.svg"
-        p = os.path.join(ROOT, rel)
-        if os.path.exists(p) and mark not in open(p).read():
-            continue
-        text = fn()
-        made.append(write(rel, text.replace("\n", "\n" + mark + "\n", 1)))
-    for n in (1, 2, 3, 4):
-        made.append(write(f"WorldPreview/world{n}.svg", card(n)))
+    made = [write("Worlds/world1.svg", world1()), write("Worlds/world2.svg", world2()),
+            write("Worlds/world3.svg", world3()), write("Worlds/world4.svg", world4())]
+    for n, fn in ((1, sky1), (2, sky2), (3, sky3), (4, sky4)):
+        made.append(write(f"Skies/sky{n}.svg", fn()))
+    made.append(write("Skies/recycle_chain_sky.svg", recycle_chain_sky()))
+    for k in CLOUDS:
+        made.append(write(f"Clouds/cloud_{k}.svg", cloud(k)))
     return made
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)

@@ -1,11 +1,10 @@
 """Main menu and wardrobe pictures, in pixels of the 1080 x 1920 reference canvas. Buttons leave room
 for the label the game writes on them."""
-import math
 
 import icons
-from lib import (BLUE, CREAM, GOLD, GREEN, GREY, OL, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL, WHITE, YELLOW, circle,
-                 coin, ellipse, group, lin_grad, panel, path, pill, poly, rad_grad, rays, rect, ribbon, round_button,
-                 sparkle, star_points, svg, write)
+from shapes import (BLUE, CREAM, GOLD, GREEN, GREY, OL, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL, WHITE, YELLOW, circle,
+                    coin, ellipse, group, lin_grad, panel, path, pill, poly, rad_grad, rays, rect, ribbon, round_button,
+                    sparkle, star_points, svg, write)
 
 
 def icon_disc(cx, cy, r, pal, sw=6):
@@ -308,8 +307,3 @@ def build():
     m.append(write("Menu/Store/play_button.svg", store_play_button()))
     m.append(write("Menu/Store/buy_coins_button.svg", buy_coins_button()))
     return m
-
-
-if __name__ == "__main__":
-    for f in build():
-        print(f)
