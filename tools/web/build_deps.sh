@@ -210,7 +210,7 @@ record_checks() {
     printf '# %s\n# Written by tools/web/build_deps.sh --save-checks from a full configure run; used only\n' "$key"
     printf '# while the first line matches the emscripten package and the source package being built.\n'
     grep -E '^(HAVE_[A-Za-z0-9_]+|STDC_HEADERS|LIBC_[A-Z_]+|[A-Z0-9_]*_(SIZE|WORKS|SUPPORTED|SUPPORTS_[A-Z0-9_]+)):INTERNAL=' "$cache" \
-        | sed -E 's/^([^:]+):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/'
+        | sed -E 's/^([^:]+):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/' || true   # none: nothing to record
 }
 
 # build <name> <source package> <artifact under the prefix> <patch function or -> [cmake args...]
@@ -233,7 +233,7 @@ build() {
 emscripten=$EM_VERSION
 patch=$patchfn
 deps=$deps_sum
-checks=$( [ "$seeded" -eq 1 ] && md5sum < "$checks" | cut -d' ' -f1)
+checks=$(if [ "$seeded" -eq 1 ]; then md5sum < "$checks" | cut -d' ' -f1; fi)
 args=${args[*]}"
     if stamp_ok "$name" "$want" && [ -e "$PREFIX/$artifact" ]; then
         say "$name: up to date"
@@ -256,7 +256,7 @@ args=${args[*]}"
         if [ "$SAVE_CHECKS" -eq 1 ]; then
             cp "$OBJ/$name.checks.cmake" "$checks"
             say "$name: configure checks recorded in ${checks#"$ROOT"/}"
-        else
+        elif grep -q '^set(' "$OBJ/$name.checks.cmake"; then
             say "$name: configured without recorded checks (--save-checks records them)"
         fi
     fi
