@@ -70,8 +70,9 @@ endforeach()
 # --- Header-only libraries -----------------------------------------------------------------------
 # nlohmann_json: Debian's (relocatable) CMake package and headers were copied into the prefix, so
 # find_package(nlohmann_json 3) yields nlohmann_json::nlohmann_json pointing at <prefix>/include.
-# stb: the copy of /usr/include/stb. It is also put first on every target's include path, so the
-# root's hard-coded /usr/include/stb (which emcc would accept too) is not what gets compiled.
+# stb: the copy of /usr/include/stb, given as the folder the root's find_path would look for, and
+# first on every target's include path so that the host's copy is never what gets compiled.
+set(STB_INCLUDE_DIR "${_deps}/include/stb" CACHE PATH "stb headers built for the browser")
 include_directories(BEFORE "${_deps}/include/stb")
 
 # C++20 library gaps of the sysroot's libc++ 13 (clang 14 itself is fine): build_deps.sh writes

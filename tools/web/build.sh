@@ -6,8 +6,8 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 GAME="$ROOT/build-web/game"
-# Two cores, shared with whoever else is building.
-JOBS=2
+# As many jobs as cores, unless BINWHIRL_JOBS (or ./dev -j N) says otherwise.
+JOBS=${BINWHIRL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 "$ROOT/tools/web/build_deps.sh"
 
