@@ -13,4 +13,10 @@ function(binwhirl_precompile_headers target)
         return()
     endif()
     target_precompile_headers(${target} PRIVATE ${BINWHIRL_COMMON_HEADERS} ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        # GCC 12 takes the copies inside libstdc++'s own string concatenation for reads and writes out of
+        # bounds once <string> comes precompiled (its char_traits memcpy); the same files compiled
+        # without the precompiled header are clean.
+        target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    endif()
 endfunction()

@@ -208,10 +208,13 @@ void FilePreferenceStore::Load() {
 
     // A writer killed between creating and renaming its temporary leaves it behind; it is never
     // the real file, so it is simply dropped.
-    const std::string tempPrefix = std::string(kFileName) + PreferenceFileAccess::kTempMarker;
+    const std::string_view fileName = kFileName;
+    const std::string_view tempMarker = PreferenceFileAccess::kTempMarker;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!StartsWith(name, tempPrefix)) continue;
+        if (!StartsWith(name, fileName) || !StartsWith(std::string_view(name).substr(fileName.size()), tempMarker)) {
+            continue;
+        }
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) {
             Report(Level::Info, "preferences: removed unfinished write " + Quoted(it->path()));
