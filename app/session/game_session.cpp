@@ -97,6 +97,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     services.http = session->http_.get();
     services.clock = session->clock_.get();
     services.video = session->video_.get();
+    services.dataFolder = dataDir;
     services.timeServiceUrl =
         config.timeServiceUrl.empty() ? SettingsTimeService(*session->content_) : std::move(config.timeServiceUrl);
     if (!GamesService::IsAttached()) {
