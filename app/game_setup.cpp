@@ -6,6 +6,7 @@
 #include "app/dev/play_dev_screen.h"
 #include "app/dev/power_ups_dev_screen.h"
 #include "app/dev/rewards_dev_screen.h"
+#include "app/dev/services_dev_screens.h"
 #include "bins/trash_can_prefab.h"
 #include "catalogue/store_menu_prefab.h"
 #include "core/game_manager_prefab.h"
@@ -17,6 +18,7 @@
 #include "powerups/power_up_prefabs.h"
 #include "progression/achievement_manager_prefab.h"
 #include "progression/reward_popup_prefabs.h"
+#include "services/share_note.h"
 #include "services/cloud_prefabs.h"
 #include "services/games_service_prefabs.h"
 #include "services/house_video_screen.h"
@@ -45,11 +47,13 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterCloudPrefabs(runtime);
     RegisterGamesServicePrefabs(runtime);
     RegisterHouseVideoPrefab(runtime);
+    RegisterShareNotePrefab(runtime);
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
     RegisterRewardsDevScreens(runtime);
     RegisterStoreMenuPrefab(runtime);
     RegisterChallengeDevScreens(runtime);
+    RegisterServicesDevScreens(runtime);
     RegisterAchievementManagerPrefab(runtime);
     RegisterRewardPopupPrefabs(runtime);
     RegisterMainScreen(runtime);
