@@ -104,8 +104,9 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
         session->games_ = std::make_unique<LocalGamesService>(rt, dataDir);
         GamesService::SetCurrent(session->games_.get());
     }
+    const auto settings = session->content_->Read(SettingsDocument::kFileName);
+    GamesServiceIds::FromSettingsDocument(settings ? *settings : "");
     if (!RewardedVideoService::IsAttached()) {
-        const auto settings = session->content_->Read(SettingsDocument::kFileName);
         session->videoAds_ =
             std::make_unique<HouseVideoAdService>(rt, HouseVideoAdService::FromSettingsDocument(settings ? *settings : ""));
         RewardedVideoService::Attach(session->videoAds_.get());
