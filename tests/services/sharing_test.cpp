@@ -120,7 +120,9 @@ class PopupShare : public ::testing::TestWithParam<PopupCase> {};
 TEST_P(PopupShare, ItsShareButtonHandsOverACopyOfTheCostumesPicture) {
     const PopupCase& c = GetParam();
     RecordingShareSheet sheet;
-    testsupport::GameFixture game({.startScreen = c.screen});
+    testsupport::GameFixture::Setup setup;
+    setup.startScreen = c.screen;
+    testsupport::GameFixture game(setup);
     auto shareButton = [&]() -> engine::GameObject* {
         engine::GameObject* button = game.Find("ShareButton");
         return button && button->activeInHierarchy() ? button : nullptr;
