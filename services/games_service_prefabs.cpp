@@ -92,7 +92,8 @@ GameObject* BuildLeaderboardScreen(Runtime& rt) {
                                if (LeaderboardScreen* s = handle.get()) s->ShowBoard(level);
                            });
         tab->gameObject().GetComponent<UIImage>()->preserveAspect = false;
-        LocalizedLabel(rt, tab->gameObject().transform, "Label", kTabKeys[level - 1], {0.0f, 4.0f}, {240.0f, 80.0f}, 44.0f,
+        // Right of the badge the level picture carries on its left.
+        LocalizedLabel(rt, tab->gameObject().transform, "Label", kTabKeys[level - 1], {34.0f, 4.0f}, {196.0f, 80.0f}, 44.0f,
                        kPaper);
         boards->tabs[static_cast<std::size_t>(level - 1)] = tab->gameObject().GetComponent<UIImage>();
     }
