@@ -91,6 +91,25 @@ TEST_F(GameOverShare, ACaptureThatNeverAppearsSharesNothingAndEndsWithItsScreen)
     EXPECT_TRUE(sheet.shared.empty());
 }
 
+TEST(CaptureKey, WritesScreenshotPngInPlaceOfTheEarlierOneAndSharesNothing) {
+    RecordingShareSheet sheet;
+    CountingCaptures captures{1080, 1920};
+    MainScreenGame g;
+    g.rt().SetRenderBackend(&captures);
+    const fs::path file = g.game().dataDir() / "screenshot.png";
+    for (int press = 1; press <= 2; ++press) {
+        g.rt().input().QueueCaptureKey();
+        g.game().Step();
+        ASSERT_EQ(captures.fileThereBefore.size(), static_cast<std::size_t>(press));
+        EXPECT_FALSE(captures.fileThereBefore.back()) << "the earlier capture is deleted first";
+        EXPECT_EQ(ReadFileBytes(file), "capture " + std::to_string(press));
+    }
+    g.game().Step(30);
+    EXPECT_EQ(captures.fileThereBefore.size(), 2u) << "one capture a press";
+    EXPECT_TRUE(sheet.shared.empty());
+    g.rt().SetRenderBackend(nullptr);
+}
+
 // ---- Costume pictures of the popups --------------------------------------------------------------
 
 struct PopupCase {
