@@ -3,8 +3,9 @@
 # rasteriser (SDL2_image), so that what is shared looks like what the wardrobe shows.
 
 set(PICTURE_RENDER_DIR ${CMAKE_CURRENT_LIST_DIR})
-# Large enough to look sharp in a message, small enough to send at once.
-set(PICTURE_RENDER_SHARE_SIZE 512)
+# The previews' own size. They all go into the browser's first download: 29 of them came to 0.78 MB
+# at 256 pixels and 1.68 MB at 512.
+set(PICTURE_RENDER_SHARE_SIZE 256)
 
 add_executable(binwhirl_picture_render ${PICTURE_RENDER_DIR}/main.cpp)
 set_target_properties(binwhirl_picture_render PROPERTIES OUTPUT_NAME picture_render
