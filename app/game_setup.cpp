@@ -11,6 +11,7 @@
 #include "powerups/power_up_prefabs.h"
 #include "progression/achievement_manager_prefab.h"
 #include "progression/reward_popup_prefabs.h"
+#include "services/share_note.h"
 #include "services/cloud_prefabs.h"
 #include "services/games_service_prefabs.h"
 #include "services/house_video_screen.h"
@@ -37,6 +38,7 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterCloudPrefabs(runtime);
     RegisterGamesServicePrefabs(runtime);
     RegisterHouseVideoPrefab(runtime);
+    RegisterShareNotePrefab(runtime);
     RegisterStoreMenuPrefab(runtime);
     RegisterAchievementManagerPrefab(runtime);
     RegisterRewardPopupPrefabs(runtime);

@@ -12,7 +12,9 @@
 #include "platform/sdl/sdl_clock.h"
 #include "platform/storage/file_preference_store.h"
 #include "platform/services/device_clock.h"
+#include "platform/services/platform_services.h"
 #include "platform/video/ffmpeg/ffmpeg_video_player.h"
+#include "platform/sdl/desktop_share_sheet.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -89,6 +91,11 @@ int main(int argc, char** argv) {
     if (!session->CheckContent(error)) return Fail(error);
     if (options.tutorialDone) PlayerState::MarkTutorialDone();
     engine::Runtime& runtime = session->runtime();
+    // A window saves a shared picture among the player's pictures and opens it; a headless run keeps
+    // it in its own data folder, where a test or a bug report can look at it, and opens nothing.
+    platform::DesktopShareSheet shareSheet(
+        window ? platform::DesktopShareSheet::PicturesFolder() : platform::PlatformServices::Current().dataFolder / "Pictures", window != nullptr);
+    ShareSheet::SetCurrent(&shareSheet);
 
     std::unique_ptr<engine::RenderBackend> backend;
     if (window) {
@@ -99,7 +106,8 @@ int main(int argc, char** argv) {
         backend = std::make_unique<engine::NullRenderBackend>(options.width, options.height);
     }
     if (!backend) return Fail(error);
-    if (window && !options.screenshotFile.empty()) {
+    // Also for the captures the share button asks for, which read the last frame back.
+    if (window) {
         static_cast<platform::SdlRenderBackend&>(*backend).KeepFramesForScreenshots(true);
     }
     runtime.SetRenderBackend(backend.get());

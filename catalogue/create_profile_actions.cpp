@@ -16,7 +16,7 @@
 #include "progression/coin_wallet.h"
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
-#include "services/share_sheet.h"
+#include "services/costume_share.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"
 #include "thrower/dino_controller.h"
@@ -122,7 +122,7 @@ void CreateProfile::ShareButtonPressed() {
     if (sectionIndex != costumes) return;
     if (SoundManager* sound = SoundManager::instance) sound->PlayButtonSound();
     const CostumeModel* record = RecordOfItem(index);
-    ShareSheet::Current().SharePicture(record ? record->preview : kDefaultCostumePreview, "");
+    CostumeShare::ShareCostumeImage(runtime(), record ? record->preview : kDefaultCostumePreview);
 }
 
 // ---- Closing ----------------------------------------------------------------------------------------------------

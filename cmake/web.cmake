@@ -108,6 +108,8 @@ set(BINWHIRL_WEB_LINK_FLAGS
     -sFORCE_FILESYSTEM=1              # the content package is loaded by its own script
     -lidbfs.js                        # preferences kept in IndexedDB
     "--js-library=${CMAKE_SOURCE_DIR}/platform/web/browser_glue.js"
+    "--js-library=${CMAKE_SOURCE_DIR}/platform/web/share_glue.js"
+    "--js-library=${CMAKE_SOURCE_DIR}/platform/web/text_field_glue.js"
     "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"   # the page reads the state query's answer
     # Called from SDL2's own JavaScript (its audio driver), which Emscripten cannot see into. From a
     # file, because the names start with '$', which the generated build scripts mangle.
@@ -130,7 +132,7 @@ function(binwhirl_add_web_program)
     target_link_options(binwhirl PRIVATE ${BINWHIRL_WEB_LINK_FLAGS})
     # A .js output, not .html: the page is our own (web/), and Emscripten's HTML minifier is not packaged.
     set_target_properties(binwhirl PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${BINWHIRL_WEB_SITE_DIR}"
-        LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/browser_glue.js;${CMAKE_SOURCE_DIR}/platform/web/sdl_js_dependencies.txt")
+        LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/browser_glue.js;${CMAKE_SOURCE_DIR}/platform/web/share_glue.js;${CMAKE_SOURCE_DIR}/platform/web/text_field_glue.js;${CMAKE_SOURCE_DIR}/platform/web/sdl_js_dependencies.txt")
 
     # The staged content (with whatever the build renders into it), mounted at /content.
     set(_data "${BINWHIRL_WEB_SITE_DIR}/binwhirl.data")

@@ -30,12 +30,14 @@
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
+#include "services/share_sheet.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"
 #include "services/video_ad_manager.h"
 #include "thrower/dino_controller.h"
 
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -427,7 +429,27 @@ void GameOverMenu::OnStoreClick() {
 void GameOverMenu::OnShareClick() {
     UsageEvents::Record("gameoverShareButtonPressed");
     if (SoundManager* sound = Sound()) sound->PlayButtonSound();
-    // Sharing needs the screen capture and the share sheet, which this build does not have yet.
+    ShareScreenshotWithText("");
+}
+
+void GameOverMenu::ShareScreenshotWithText(const std::string& text) {
+    const std::filesystem::path folder = platform::PlatformServices::Current().dataFolder;
+    if (folder.empty() || ScreenshotName.empty()) return;
+    const std::filesystem::path path = folder / ScreenshotName;
+    // Gone before the capture is asked for, so that the wait below can only find the new picture.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    // A share still waiting would find the new capture too and hand it over twice.
+    if (pendingShare_) StopRoutine(*pendingShare_);
+    runtime().RequestScreenCapture(path.string());
+    pendingShare_ = StartRoutine(delayedShare(path.string(), text));
+}
+
+engine::Routine GameOverMenu::delayedShare(std::string screenShotPath, std::string text) {
+    std::error_code ec;
+    while (!std::filesystem::exists(screenShotPath, ec)) co_await engine::WaitRealSeconds{0.2f};
+    pendingShare_.reset();
+    ShareSheet::HandOver(runtime(), screenShotPath, text);
 }
 
 // ---- Challenge result ---------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "engine/math/color.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -104,6 +105,8 @@ public:
     void showRewardedVideo();
     void OnStoreClick();
     void OnShareClick();
+    /// Shares a fresh capture of the screen, with `text` as its title.
+    void ShareScreenshotWithText(const std::string& text);
     void OnLevelButtonClick();
     void leftArrowPressed();
     void rightArrowPressed();
@@ -137,6 +140,10 @@ public:
     void disableCanvas(bool disable);
 
 private:
+    /// Waits for the capture the platform writes after the frame, then shares it; a capture that
+    /// never comes waits until this screen goes.
+    engine::Routine delayedShare(std::string screenShotPath, std::string text);
+    std::optional<engine::RoutineId> pendingShare_;
     ScreenSetup* MainScreen() const;
     HudController* Hud() const;
     /// The challenge panel inside the challenge result.

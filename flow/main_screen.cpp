@@ -33,6 +33,7 @@
 #include "progression/reward_prefabs.h"
 #include "services/cloud_emitter.h"
 #include "services/cloud_prefabs.h"
+#include "services/screenshots.h"
 #include "services/sky_controller.h"
 #include "services/video_ad_manager.h"
 #include "thrower/dino_controller.h"
@@ -199,6 +200,8 @@ void BuildMainScreen(Runtime& rt) {
     auto* adManager = ads.AddComponent<VideoAdManager>();
     adManager->gameOverMenu = gameOverMenu;
     adManager->pauseHold = kPauseHoldPrefab;
+
+    rt.CreateObject("Screenshots").AddComponent<Screenshots>();
 
     // Asked by the screen after the start-up and on every return to the foreground.
     auto& daily = rt.CreateObject("DailyReward");

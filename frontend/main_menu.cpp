@@ -272,5 +272,5 @@ void MainMenu::LeaderboardButtonPressed() {
 void MainMenu::SaveLeaderboardScore(int level, int score) {
     GamesService& service = GamesService::Current();
     if (!service.IsSignedIn()) return;
-    if (const char* board = GamesServiceIds::BoardForLevel(level)) service.ReportScore(board, score);
+    if (const std::string* board = GamesServiceIds::BoardForLevel(level)) service.ReportScore(*board, score);
 }

@@ -11,6 +11,7 @@
 #include "progression/player_state.h"
 #include "progression/shadowed_text.h"
 #include "progression/stored_preferences.h"
+#include "services/costume_share.h"
 #include "services/localization_manager.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"
@@ -104,6 +105,12 @@ void DailyPopup::backButtonPressed() {
     ConfettiBurst::Stop(confetiHolder);
     if (SoundManager* sound = SoundManager::instance) sound->PlayBackButtonSound();
     Close();
+}
+
+void DailyPopup::ShareButtonPressed() {
+    if (!model) return;
+    if (SoundManager* sound = SoundManager::instance) sound->PlayButtonSound();
+    CostumeShare::ShareCostumeImage(runtime(), model->preview);
 }
 
 void DailyPopup::Close() { gameObject().Destroy(); }

@@ -51,6 +51,8 @@ public:
 
     void UseButtonPressed();
     void backButtonPressed();
+    /// Shares the picture of today's costume.
+    void ShareButtonPressed();
 
 private:
     void ShowCostumePanel(const CostumeModel& record);

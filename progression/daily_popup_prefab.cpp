@@ -73,6 +73,10 @@ GameObject* BuildDailyPopup(Runtime& rt) {
                            if (DailyPopup* p = handle.get()) p->UseButtonPressed();
                        });
     ShadowedLabel(rt, use->gameObject().transform, "Label", {0.0f, 8.0f}, {320.0f, 104.0f}, 64.0f, kPaper, {}, "use");
+    Button(rt, costume.transform, "ShareButton", "Menu/share_button", kCentre, {300.0f, -462.0f}, {140.0f, 140.0f},
+           [handle] {
+               if (DailyPopup* p = handle.get()) p->ShareButtonPressed();
+           });
     Button(rt, costume.transform, "CloseButton", "Menu/close_button", kTopRight, {-40.0f, -150.0f}, {120.0f, 120.0f},
            [handle] {
                if (DailyPopup* p = handle.get()) p->backButtonPressed();

@@ -14,7 +14,7 @@
 #include "progression/achievement_singleton_manager.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
-#include "services/share_sheet.h"
+#include "services/costume_share.h"
 #include "services/sound_manager.h"
 #include "thrower/dino_controller.h"
 
@@ -148,5 +148,5 @@ void RewardPopup::removePopup() { Close(); }
 void RewardPopup::shareButtonPressed() {
     if (isClosing() || costume.preview.empty()) return;
     if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
-    ShareSheet::Current().SharePicture(costume.preview, "");
+    CostumeShare::ShareCostumeImage(runtime(), costume.preview);
 }

@@ -4,14 +4,19 @@
 #include <functional>
 #include <string>
 
-/// Board identifiers of the three ranked modes; apprentice has no board.
+/// Board identifiers of the three ranked modes on the games service; apprentice has no board. They
+/// are settings: a session reads them from the settings document ("leaderboards"), and what it does
+/// not name keeps the game's own.
 struct GamesServiceIds {
-    static constexpr const char* leaderboard_basic = "binwhirl.board.basic";
-    static constexpr const char* leaderboard_pro = "binwhirl.board.pro";
-    static constexpr const char* leaderboard_master = "binwhirl.board.master";
+    static inline std::string leaderboard_basic = "binwhirl.board.basic";
+    static inline std::string leaderboard_pro = "binwhirl.board.pro";
+    static inline std::string leaderboard_master = "binwhirl.board.master";
 
+    /// Takes the "leaderboards" object of the settings document: "basic", "pro" and "master", each a
+    /// text that is not empty; anything else leaves that board's identifier as it was.
+    static void FromSettingsDocument(const std::string& json);
     /// The board of a level code, or null for a mode without one.
-    static const char* BoardForLevel(int levelCode);
+    static const std::string* BoardForLevel(int levelCode);
 };
 
 /// The phone platform's games service: sign-in, leaderboards. Results arrive as callbacks on the

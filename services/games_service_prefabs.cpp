@@ -92,12 +92,15 @@ GameObject* BuildLeaderboardScreen(Runtime& rt) {
                                if (LeaderboardScreen* s = handle.get()) s->ShowBoard(level);
                            });
         tab->gameObject().GetComponent<UIImage>()->preserveAspect = false;
-        LocalizedLabel(rt, tab->gameObject().transform, "Label", kTabKeys[level - 1], {0.0f, 4.0f}, {240.0f, 80.0f}, 44.0f,
+        // Right of the badge the level picture carries on its left.
+        LocalizedLabel(rt, tab->gameObject().transform, "Label", kTabKeys[level - 1], {34.0f, 4.0f}, {196.0f, 80.0f}, 44.0f,
                        kPaper);
         boards->tabs[static_cast<std::size_t>(level - 1)] = tab->gameObject().GetComponent<UIImage>();
     }
 
-    auto& list = Node(rt, panel.transform, "Rows", kTop, {0.0f, -815.0f}, {840.0f, 1170.0f});
+    // Below the tabs (their lower edge 255 units under the panel's top) with a gap, and above the
+    // player's line, however many rows a board holds.
+    auto& list = Node(rt, panel.transform, "Rows", kTop, {0.0f, -855.0f}, {840.0f, 1170.0f});
     for (std::size_t i = 0; i < LeaderboardScreen::kRows; ++i) {
         const float y = 585.0f - 30.0f - kRowHeight * static_cast<float>(i);
         auto& row = Node(rt, list.transform, "Row" + std::to_string(i + 1), kCentre, {0.0f, y}, {820.0f, kRowHeight});

@@ -75,7 +75,7 @@ void LeaderboardScreen::ShowBoard(int levelCode) {
     }
     if (engine::UIText* empty = emptyText.get()) empty->enabled = board.entries().empty();
     if (engine::UIText* line = playerLine.get()) {
-        line->text = best ? Localized("board_your_rank") + " " + std::to_string(best->place) + "   " +
+        line->text = best ? Localized("board_your_rank") + " " + std::to_string(best->place) + "  \u00B7  " +
                                 Localized("board_your_best") + " " + std::to_string(best->entry.score)
                           : Localized("board_no_score");
     }

@@ -44,7 +44,7 @@ void LocalGamesService::FinishSignIn(const std::string& typedName) {
 
 std::optional<std::size_t> LocalGamesService::SlotOf(const std::string& board) {
     for (int level = 1; level <= 3; ++level) {
-        if (const char* id = GamesServiceIds::BoardForLevel(level); id && board == id) return static_cast<std::size_t>(level - 1);
+        if (const std::string* id = GamesServiceIds::BoardForLevel(level); id && board == *id) return static_cast<std::size_t>(level - 1);
     }
     return std::nullopt;
 }

@@ -2,16 +2,24 @@
 
 #include <string>
 
-/// The phone's share sheet: hands one picture of the content store (a costume preview, a
-/// screenshot) to whatever the player chooses to share it with. Until a real sheet is attached the
-/// game talks to one that shares nothing, so a share button never fails.
+namespace engine {
+class Runtime;
+}
+
+/// The phone's share sheet: hands one picture file to whatever the player chooses to share it with,
+/// and returns at once; the player finishes the share outside the game. Until a real sheet is
+/// attached the game talks to one that shares nothing, so a share button never fails.
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
 
-    /// `picturePath` is the resource path of the picture ("CostumePreview/executive"); `title`
-    /// may be empty.
-    virtual void SharePicture(const std::string& picturePath, const std::string& title) = 0;
+    /// `filePath` is a file of the user data folder (a screenshot, the copy of a costume picture);
+    /// `title` may be empty. Gives the name the picture was kept under where the platform has no
+    /// sheet of its own to show (a desktop saves it), for a note to the player; else empty.
+    virtual std::string ShareFile(const std::string& filePath, const std::string& title) = 0;
+
+    /// Shares through the current sheet and shows the player where the picture went, if it says.
+    static void HandOver(engine::Runtime& runtime, const std::string& filePath, const std::string& title);
 
     /// The sheet of the running game; never null.
     static ShareSheet& Current();
@@ -22,5 +30,5 @@ public:
 /// Shares nothing; the button still answers with its sound.
 class NoShareSheet : public ShareSheet {
 public:
-    void SharePicture(const std::string& /*picturePath*/, const std::string& /*title*/) override {}
+    std::string ShareFile(const std::string& /*filePath*/, const std::string& /*title*/) override { return {}; }
 };

@@ -6,6 +6,7 @@
 #include "app/dev/play_dev_screen.h"
 #include "app/dev/power_ups_dev_screen.h"
 #include "app/dev/rewards_dev_screen.h"
+#include "app/dev/services_dev_screens.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void RegisterDevScreens(engine::Runtime& runtime) {
     RegisterPowerUpsDevScreens(runtime);
     RegisterRewardsDevScreens(runtime);
     RegisterChallengeDevScreens(runtime);
+    RegisterServicesDevScreens(runtime);
 }
 
 } // namespace app

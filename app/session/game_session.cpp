@@ -99,14 +99,16 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     services.http = session->http_.get();
     services.clock = session->clock_.get();
     services.video = session->video_.get();
+    services.dataFolder = dataDir;
     services.timeServiceUrl =
         config.timeServiceUrl.empty() ? SettingsTimeService(*session->content_) : std::move(config.timeServiceUrl);
     if (!GamesService::IsAttached()) {
         session->games_ = std::make_unique<LocalGamesService>(rt, dataDir);
         GamesService::SetCurrent(session->games_.get());
     }
+    const auto settings = session->content_->Read(SettingsDocument::kFileName);
+    GamesServiceIds::FromSettingsDocument(settings ? *settings : "");
     if (!RewardedVideoService::IsAttached()) {
-        const auto settings = session->content_->Read(SettingsDocument::kFileName);
         session->videoAds_ =
             std::make_unique<HouseVideoAdService>(rt, HouseVideoAdService::FromSettingsDocument(settings ? *settings : ""));
         RewardedVideoService::Attach(session->videoAds_.get());

@@ -13,6 +13,10 @@
 #include "platform/web/persisted_preference_store.h"
 #include "platform/web/web_device_services.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_share_sheet.h"
+#include "platform/web/web_text_field.h"
+#include "services/player_name.h"
+#include "services/share_sheet.h"
 
 #include <cmath>
 #include <cstdint>
@@ -75,7 +79,12 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
     engine::Runtime& runtime = game->session_->runtime();
     game->backend_ = platform::SdlRenderBackend::CreateForWindow(*game->window_, game->session_->assets(), error);
     if (!game->backend_) return nullptr;
+    // The share button's capture reads the last frame back.
+    game->backend_->KeepFramesForScreenshots(true);
     runtime.SetRenderBackend(game->backend_.get());
+    game->shareSheet_ = std::make_unique<platform::WebShareSheet>();
+    ShareSheet::SetCurrent(game->shareSheet_.get());
+    game->textField_ = std::make_unique<platform::WebTextField>(static_cast<int>(PlayerName::kMostCharacters));
     game->textMeasurer_ = std::make_unique<platform::SdlTextMeasurer>(game->session_->assets());
     runtime.SetTextMeasurer(game->textMeasurer_.get());
 
@@ -98,7 +107,9 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
     return game;
 }
 
-WebGame::~WebGame() = default;
+WebGame::~WebGame() {
+    if (shareSheet_) ShareSheet::SetCurrent(nullptr);
+}
 
 void WebGame::SetHidden(bool hidden) { SetBackground(hidden); }
 
@@ -116,6 +127,7 @@ void WebGame::Frame() {
     engine::Runtime& runtime = session_->runtime();
     const auto pumped = window_->PumpEvents(runtime.input());
     if (pumped.resized) backend_->Resize();
+    textField_->Follow(runtime.input().text());
     for (int presses = platform::WebPage::TakeBackPresses(); presses > 0; --presses) runtime.input().QueueBack();
     SetBackground(platform::WebPage::Hidden() || pumped.paused);
     if (background_) return;

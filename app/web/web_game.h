@@ -11,6 +11,8 @@ class SdlContext;
 class SdlRenderBackend;
 class SdlTextMeasurer;
 class SdlWindow;
+class WebShareSheet;
+class WebTextField;
 } // namespace platform
 
 namespace app {
@@ -51,6 +53,8 @@ private:
     std::unique_ptr<platform::SdlRenderBackend> backend_;
     std::unique_ptr<platform::SdlTextMeasurer> textMeasurer_;
     std::unique_ptr<platform::SdlAudioDevice> audio_;
+    std::unique_ptr<platform::WebShareSheet> shareSheet_;
+    std::unique_ptr<platform::WebTextField> textField_;
     TouchJournal touches_;
     double lastFrameSeconds_ = 0.0;
     bool background_ = false;

@@ -241,12 +241,27 @@ void Runtime::Frame(float realSeconds) {
     for (std::size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->OnDraw(drawList_);
     drawList_.Sort();
     if (backend_) backend_->Present(drawList_, clearColor_);
+    WritePendingCaptures();
 
     FlushDestroyed();
     if (pendingScreen_) {
         const std::string name = *pendingScreen_;
         pendingScreen_.reset();
         PerformScreenLoad(name);
+    }
+}
+
+void Runtime::RequestScreenCapture(std::string file) {
+    if (!file.empty()) pendingCaptures_.push_back(std::move(file));
+}
+
+void Runtime::WritePendingCaptures() {
+    if (pendingCaptures_.empty()) return;
+    auto captures = std::move(pendingCaptures_);
+    pendingCaptures_.clear();
+    for (const auto& file : captures) {
+        std::string problem = "nothing draws this run";
+        if (!backend_ || !backend_->SaveScreenshot(file, problem)) Log::Warning("screen capture " + file + ": " + problem);
     }
 }
 

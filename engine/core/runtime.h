@@ -93,6 +93,9 @@ public:
 
     void SetRenderBackend(RenderBackend* backend) { backend_ = backend; }
     RenderBackend* renderBackend() const { return backend_; }
+    /// Writes this frame, once drawn, as a PNG file. A frame is only whole after the draw, so the
+    /// file appears after the frame that asked; one that cannot be written is logged and never appears.
+    void RequestScreenCapture(std::string file);
     /// Measures labels for their layout; without one, texts are handed to the backend unfitted.
     void SetTextMeasurer(TextMeasurer* measurer) { textMeasurer_ = measurer; }
     TextMeasurer* textMeasurer() const { return textMeasurer_; }
@@ -144,6 +147,7 @@ private:
     void RunStartsAndUpdates();
     void RunLateUpdates();
     void FlushDestroyed();
+    void WritePendingCaptures();
     void DestroyNow(GameObject& object);
     void PerformScreenLoad(const std::string& name);
 
@@ -153,6 +157,7 @@ private:
     Resources resources_;
     RoutineScheduler routines_;
     RenderBackend* backend_ = nullptr;
+    std::vector<std::string> pendingCaptures_;
     TextMeasurer* textMeasurer_ = nullptr;
     Color clearColor_ = Color::FromHex(0x7EC8F0);
     float widestAspect_ = 0.0f;

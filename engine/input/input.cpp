@@ -68,6 +68,8 @@ void Input::BeginFrame() {
     }
     backPressed_ = backQueued_;
     backQueued_ = false;
+    capturePressed_ = captureQueued_;
+    captureQueued_ = false;
 }
 
 void Input::ClaimTouch(int fingerId) {

@@ -26,6 +26,7 @@ public:
     // Platform side: queue what happened since the last frame.
     void QueueTouch(RawKind kind, int fingerId, Vector2 position);
     void QueueBack() { backQueued_ = true; }
+    void QueueCaptureKey() { captureQueued_ = true; }
     void SetAcceleration(Vector3 tilt) { acceleration_ = tilt; }
 
     /// Where the game's screen starts on the surface the platform reports in; queued positions are
@@ -42,6 +43,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     /// The back key (Escape, the phone's back button) went down this frame.
     bool backPressed() const { return backPressed_; }
+    /// The developer's screen-capture key (space on a desktop keyboard) went down this frame.
+    bool captureKeyPressed() const { return capturePressed_; }
     /// Device tilt in g; x to the right, y up, z out of the screen.
     Vector3 acceleration() const { return acceleration_; }
     /// Typed text for a field that asks for it.
@@ -61,6 +64,8 @@ private:
     Vector2 origin_;
     bool backQueued_ = false;
     bool backPressed_ = false;
+    bool captureQueued_ = false;
+    bool capturePressed_ = false;
     Vector3 acceleration_;
     TextInput text_;
 };

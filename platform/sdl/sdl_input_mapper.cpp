@@ -114,6 +114,10 @@ void SdlInputMapper::HandleKey(int scancode, bool down, bool repeat, engine::Inp
         // Holding the key must not walk back through several screens.
         if (down && !repeat) input.QueueBack();
         return;
+    case SDL_SCANCODE_SPACE:
+        // A space typed into a name is text, not a capture.
+        if (down && !repeat && !input.text().active()) input.QueueCaptureKey();
+        return;
     case SDL_SCANCODE_LEFT:
         left_ = down;
         break;

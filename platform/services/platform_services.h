@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -29,6 +30,9 @@ struct PlatformServices {
     /// Makes the video players of the platform (FFmpeg on desktop, the page's video element in a
     /// browser, the frame clock headless).
     VideoPlayerFactory* video = nullptr;
+    /// The user data folder, the one place the game writes files of its own (the screenshot it
+    /// shares, the copy of a costume picture); the stored preferences live there too.
+    std::filesystem::path dataFolder;
 
     /// The services of the current session; every member is set while a session runs.
     static PlatformServices& Current();

@@ -229,4 +229,53 @@ TEST_F(CommandLineTest, WindowScreenshotUnderXvfbShowsTheMainMenu) {
     EXPECT_GE(seen.size(), 5u) << "the screenshot is nearly one flat colour";
 }
 
+TEST_F(CommandLineTest, ShareInAWindowSavesAPngOfTheGameOverScreenAmongThePicturesAndOpensIt) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (./dev test installs it)";
+    // A home of the test's own, and an xdg-open that only writes down what it was asked to open.
+    const fs::path home = folder.path() / "home";
+    const fs::path bin = folder.path() / "bin";
+    const fs::path opened = folder.path() / "opened.txt";
+    fs::create_directories(home);
+    fs::create_directories(bin);
+    WriteAll(bin / "xdg-open", "#!/bin/sh\necho \"$1\" >> '" + opened.string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    // Play, let the first piece fall to the floor, then share from the game-over panel twice (its
+    // button sits at (220, 510) on this screen once the panel is in, from frame 1250 on).
+    const fs::path replay = folder.path() / "share.json";
+    WriteAll(replay, R"({"events": [{"frame": 20, "type": "tap", "x": 180, "y": 526},
+        {"frame": 1330, "type": "tap", "x": 220, "y": 510}, {"frame": 1400, "type": "tap", "x": 220, "y": 510}]})");
+    const Outcome o = RunCommand("HOME='" + home.string() + "' XDG_CONFIG_HOME='" + (home / "config").string() + "' PATH='" +
+                                     bin.string() + "':\"$PATH\" xvfb-run -a -s '-screen 0 1024x1400x24' " + Program() +
+                                     " --screen 360x780 --frames 1500 --seed 5 --no-intro --tutorial-done --replay '" +
+                                     replay.string() + "'" + DataDir(),
+                                 folder.path());
+    ASSERT_TRUE(o.exited);
+    ASSERT_EQ(o.code, 0) << o.err;
+
+    const fs::path first = home / "Pictures" / "Binwhirl 1.png";
+    ASSERT_TRUE(fs::exists(first)) << o.err;
+    EXPECT_TRUE(fs::exists(home / "Pictures" / "Binwhirl 2.png")) << "the second share is kept beside the first";
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(first.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "not a PNG";
+    EXPECT_EQ(width, 360);
+    EXPECT_EQ(height, 780);
+    // The red ribbon of "Game Over" across the middle of the upper half.
+    int red = 0;
+    int counted = 0;
+    for (int y = 210; y < 245 && y < height; y += 2) {
+        for (int x = 90; x < 270 && x < width; x += 2) {
+            const stbi_uc* p = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+            ++counted;
+            if (p[0] > 170 && p[1] < 110 && p[2] < 110) ++red;
+        }
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(red, counted / 3) << "the game-over title is not in the picture";
+    const std::string asked = ReadAll(opened);
+    EXPECT_NE(asked.find("file://" + (home / "Pictures").string() + "/Binwhirl%201.png"), std::string::npos) << asked;
+}
+
 } // namespace

@@ -16,7 +16,7 @@
 #include "platform/storage/content_store.h"
 #include "platform/storage/preference_store.h"
 #include "powerups/rushmore_faces.h"
-#include "services/share_sheet.h"
+#include "tests/support/recording_share_sheet.h"
 #include "services/usage_events.h"
 #include "tests/flow/main_screen_game.h"
 #include "thrower/dino_controller.h"
@@ -91,13 +91,6 @@ public:
         RushmoreFaces* faces = screen().rushmore.get();
         return faces && faces->gameObject().activeSelf();
     }
-};
-
-/// A share sheet that remembers what it was given.
-class RecordingShareSheet : public ShareSheet {
-public:
-    std::vector<std::string> shared;
-    void SharePicture(const std::string& picturePath, const std::string& /*title*/) override { shared.push_back(picturePath); }
 };
 
 // ---- Opening ----------------------------------------------------------------------------------------------------
@@ -362,18 +355,27 @@ TEST(WardrobeCostumes, WearingACostumeDressesTheThrowerAndRecordsIt) {
     }
 }
 
-TEST(WardrobeCostumes, ShareHandsTheCentredCostumesPictureToTheSheet) {
-    RecordingShareSheet sheet;
-    ShareSheet::SetCurrent(&sheet);
-    {
-        WardrobeGame g({.beforeBoot = [](Prefs& prefs) { prefs.SetInt("achievementKey1", 1); }});
-        g.Open();
-        g.TapElement("ShareButton");
-        g.SwipeStrip(-200.0f);
-        g.TapElement("ShareButton");
-    }
-    ShareSheet::SetCurrent(nullptr);
-    EXPECT_EQ(sheet.shared, (std::vector<std::string>{"CostumePreview/executive", "CostumePreview/sprout"}));
+TEST(WardrobeCostumes, ShareCopiesEachCentredCostumesPictureOverTheOneCopyAndHandsItOver) {
+    testsupport::RecordingShareSheet sheet;
+    WardrobeGame g({.beforeBoot = [](Prefs& prefs) { prefs.SetInt("achievementKey1", 1); }});
+    g.Open();
+    g.TapElement("ShareButton");
+    g.SwipeStrip(-200.0f);
+    g.TapElement("ShareButton");
+
+    const std::filesystem::path content = BINWHIRL_CONTENT_DIR;
+    const std::string copy = (g.game().dataDir() / "CostumePreview.png").string();
+    ASSERT_EQ(sheet.shared.size(), 2u);
+    const std::string executive = testsupport::ReadFileBytes(content / "CostumePreview/executive.png");
+    const std::string sprout = testsupport::ReadFileBytes(content / "CostumePreview/sprout.png");
+    ASSERT_FALSE(executive.empty()) << "the build renders each preview's PNG";
+    ASSERT_NE(executive, sprout);
+    EXPECT_EQ(sheet.shared[0].path, copy);
+    EXPECT_EQ(sheet.shared[0].bytes, executive);
+    EXPECT_EQ(sheet.shared[1].path, copy) << "the second costume replaces the first one's copy";
+    EXPECT_EQ(sheet.shared[1].bytes, sprout);
+    EXPECT_EQ(testsupport::ReadFileBytes(copy), sprout);
+    EXPECT_EQ(sheet.shared[1].title, "");
 }
 
 TEST(WardrobeClosing, BackAndTheDeviceBackKeyCloseAndGiveTheThrowerItsShortcutBack) {

@@ -96,17 +96,17 @@ struct ModeCase {
     /// trashCanType of live bins 1 to 4.
     std::array<int, 4> binTypes;
     /// Null: no leaderboard is asked.
-    const char* board;
+    const std::string* board;
 };
 
 const ModeCase kModes[] = {
-    {"Basic", 1, false, false, 1, "gameplayBasic", {1, 2, 3, 3}, GamesServiceIds::leaderboard_basic},
-    {"Pro", 2, true, false, 2, "gameplayPro", {1, 2, 3, 4}, GamesServiceIds::leaderboard_pro},
-    {"Master", 3, true, true, 3, "gameplayMaster", {1, 2, 3, 4}, GamesServiceIds::leaderboard_master},
+    {"Basic", 1, false, false, 1, "gameplayBasic", {1, 2, 3, 3}, &GamesServiceIds::leaderboard_basic},
+    {"Pro", 2, true, false, 2, "gameplayPro", {1, 2, 3, 4}, &GamesServiceIds::leaderboard_pro},
+    {"Master", 3, true, true, 3, "gameplayMaster", {1, 2, 3, 4}, &GamesServiceIds::leaderboard_master},
     {"Apprentice", 4, false, false, 4, "gameplayEasy", {1, 2, 3, 3}, nullptr},
-    {"LockedMasterPlaysPro", 3, true, false, 2, "gameplayPro", {1, 2, 3, 4}, GamesServiceIds::leaderboard_pro},
-    {"LockedMasterPlaysBasic", 3, false, false, 1, "gameplayBasic", {1, 2, 3, 3}, GamesServiceIds::leaderboard_basic},
-    {"LockedProPlaysBasic", 2, false, false, 1, "gameplayBasic", {1, 2, 3, 3}, GamesServiceIds::leaderboard_basic},
+    {"LockedMasterPlaysPro", 3, true, false, 2, "gameplayPro", {1, 2, 3, 4}, &GamesServiceIds::leaderboard_pro},
+    {"LockedMasterPlaysBasic", 3, false, false, 1, "gameplayBasic", {1, 2, 3, 3}, &GamesServiceIds::leaderboard_basic},
+    {"LockedProPlaysBasic", 2, false, false, 1, "gameplayBasic", {1, 2, 3, 3}, &GamesServiceIds::leaderboard_basic},
 };
 
 class WholeGame : public ::testing::TestWithParam<ModeCase> {};
@@ -142,7 +142,7 @@ TEST_P(WholeGame, FromThePlayButtonToTheStoredScores) {
     EXPECT_EQ(g.prefs().GetInt(ConstVars::kmaxScoreKey), 7);
     if (mode.board) {
         ASSERT_EQ(g.gamesService().posted.size(), 1u);
-        EXPECT_EQ(g.gamesService().posted[0].first, mode.board);
+        EXPECT_EQ(g.gamesService().posted[0].first, *mode.board);
         EXPECT_EQ(g.gamesService().posted[0].second, 7);
     } else {
         EXPECT_TRUE(g.gamesService().posted.empty()) << "apprentice has no leaderboard";

@@ -47,6 +47,7 @@ GameFixture::GameFixture(Setup setup) : backend_(setup.width, setup.height) {
     if (setup.http) config.http = setup.http();
     config.timeServiceUrl = setup.timeServiceUrl;
     config.skipIntroduction = !setup.introduction;
+    config.startScreen = setup.startScreen;
     auto clock = std::make_unique<platform::ManualDeviceClock>();
     clock_ = clock.get();
     config.clock = std::move(clock);

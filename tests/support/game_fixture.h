@@ -61,6 +61,8 @@ public:
         /// ends on the first frame of the main screen. True plays the splash's 3 seconds and, while
         /// "firstTime" is 0 (a fresh folder), the first-run introduction video; see RunPastSplash.
         bool introduction = false;
+        /// A screen to open in place of the start-up screen (a development scene); empty: none.
+        std::string startScreen;
     };
 
     GameFixture();

@@ -21,5 +21,5 @@ if (missing.length) {
 }
 
 const result = spawnSync(process.execPath, ['--test', '--test-reporter=spec', '--test-concurrency=1',
-  path.join(here, 'game_page.test.mjs')], { stdio: 'inherit', env: { ...process.env, BINWHIRL_WEB_SITE: site } });
+  path.join(here, 'game_page.test.mjs'), path.join(here, 'sharing.test.mjs')], { stdio: 'inherit', env: { ...process.env, BINWHIRL_WEB_SITE: site } });
 process.exit(result.status ?? 1);
