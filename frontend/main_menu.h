@@ -27,6 +27,9 @@ public:
     /// Seconds before the first hint and between hints.
     static constexpr float kFirstHintDelay = 2.5f;
     static constexpr float kHintInterval = 5.0f;
+    /// Real seconds after the last touch before the menu lets the window draw calm frames: what a
+    /// touch set going (a scroll, a popup, a press) moves at the full rate.
+    static constexpr double kCalmAfterTouchSeconds = 1.0;
 
     engine::ObjectHandle mainPanel;
     engine::ComponentHandle<ScreenSetup> mainScreen;
@@ -92,7 +95,11 @@ private:
     bool IsInUse() const;
     void SlideWithTilt();
     void FollowPointer();
+    /// Tells the runtime when nothing on the menu follows a finger or the tilt; its own scenery
+    /// (the thrower, the windmill, the smoke, the hint hand) looks the same at a lower rate.
+    void AllowCalmFrameWhenIdle();
     engine::Routine ShowHints();
 
     int dragFinger_ = -1;
+    double lastTouchSeconds_ = -kCalmAfterTouchSeconds;
 };
