@@ -91,8 +91,10 @@ public:
     /// The factor of the tilt push on a button at world x under a sideways tilt of `acceleration` g.
     static float TiltFactor(float x, float acceleration);
 
-private:
+    /// The panel is on the screen and takes taps (not hidden for a game, not switched off).
     bool IsInUse() const;
+
+private:
     void SlideWithTilt();
     void FollowPointer();
     /// Tells the runtime when nothing on the menu follows a finger or the tilt; its own scenery
