@@ -137,9 +137,12 @@ int main(int argc, char** argv) {
     std::uint64_t lastTicks = platform::SdlClock::Ticks();
     const double tickSeconds = platform::SdlClock::SecondsPerTick();
     // A window's loop keeps to the display's rate, and to 20 frames a second while nothing on the
-    // screen moves (still within the frame step's cap, so game time keeps up with the clock); an
-    // event wakes it at once. Headless runs step as fast as they can.
+    // screen moves or the screen says nothing on it needs more (the idle menu, whose scenery looks
+    // the same at that rate while a software-drawn frame costs several milliseconds). 20 Hz stays
+    // within the frame step's cap and the physics' catch-up, so game time keeps up with the clock.
+    // An event wakes the loop at once. Headless runs step as fast as they can.
     engine::FramePacer pacer(window ? 1.0 / window->RefreshRate() : 1.0 / 60.0);
+    pacer.SetCalmPeriod(1.0 / 20.0);
     pacer.SetIdlePeriod(1.0 / 20.0);
     for (long frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
         float dt = 1.0f / 60.0f;
@@ -164,7 +167,8 @@ int main(int argc, char** argv) {
         session->Step(dt);
         if (window) {
             const bool changed = static_cast<platform::SdlRenderBackend&>(*backend).lastFrameChanged();
-            const double wait = pacer.FrameEnded(static_cast<double>(platform::SdlClock::Ticks()) * tickSeconds, changed);
+            const double wait = pacer.FrameEnded(static_cast<double>(platform::SdlClock::Ticks()) * tickSeconds, changed,
+                                                  runtime.calmFrame());
             if (wait > 0.0) platform::SdlClock::WaitForEvent(static_cast<int>(wait * 1000.0));
         }
         if (!options.screenshotFile.empty() && frame == screenshotAt) {

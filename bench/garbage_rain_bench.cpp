@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_backend.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "flow/main_screen.h"
+#include "garbage/garbage_item.h"
 #include "powerups/garbage_rain.h"
 #include "powerups/power_up_prefabs.h"
 
@@ -49,6 +51,11 @@ void GarbageRainFrameWith101Pieces(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["pieces"] = static_cast<double>(rain->garbageRainHolder.size());
+    int sleeping = 0;
+    for (const auto& handle : rain->garbageRainHolder) {
+        if (GarbageItem* piece = handle.get(); piece && piece->rigidBody && piece->rigidBody->IsSleeping()) ++sleeping;
+    }
+    state.counters["asleep"] = sleeping;
     Log::SetMinimumLevel(LogLevel::Info);
 }
 

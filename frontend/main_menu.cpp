@@ -81,6 +81,7 @@ void MainMenu::Update() {
     }
     SlideWithTilt();
     FollowPointer();
+    AllowCalmFrameWhenIdle();
 }
 
 void MainMenu::LateUpdate() {
@@ -115,6 +116,23 @@ void MainMenu::SlideWithTilt() {
         velocity.x -= dt * TiltFactor(x, a) * a;
         body->SetVelocity(velocity);
     }
+}
+
+// ---- Pace ----------------------------------------------------------------------------------------------
+
+void MainMenu::AllowCalmFrameWhenIdle() {
+    const engine::Input& in = input();
+    const double now = time().unscaledTime;
+    if (!in.touches().empty()) lastTouchSeconds_ = now;
+    if (now - lastTouchSeconds_ < kCalmAfterTouchSeconds || isDragging()) return;
+    if (in.acceleration().x != 0.0f) return;
+    for (const auto& handle : slidingBodies) {
+        const MenuButtonBody* slider = handle.get();
+        if (!slider || !slider->gameObject().activeInHierarchy()) continue;
+        const auto* body = slider->gameObject().GetComponent<engine::Rigidbody2D>();
+        if (body && body->velocity() != engine::Vector2{}) return;
+    }
+    runtime().AllowCalmFrame();
 }
 
 // ---- Dragging the piece ----------------------------------------------------------------------------------

@@ -27,6 +27,9 @@ public:
     /// Seconds before the first hint and between hints.
     static constexpr float kFirstHintDelay = 2.5f;
     static constexpr float kHintInterval = 5.0f;
+    /// Real seconds after the last touch before the menu lets the window draw calm frames: what a
+    /// touch set going (a scroll, a popup, a press) moves at the full rate.
+    static constexpr double kCalmAfterTouchSeconds = 1.0;
 
     engine::ObjectHandle mainPanel;
     engine::ComponentHandle<ScreenSetup> mainScreen;
@@ -88,11 +91,17 @@ public:
     /// The factor of the tilt push on a button at world x under a sideways tilt of `acceleration` g.
     static float TiltFactor(float x, float acceleration);
 
-private:
+    /// The panel is on the screen and takes taps (not hidden for a game, not switched off).
     bool IsInUse() const;
+
+private:
     void SlideWithTilt();
     void FollowPointer();
+    /// Tells the runtime when nothing on the menu follows a finger or the tilt; its own scenery
+    /// (the thrower, the windmill, the smoke, the hint hand) looks the same at a lower rate.
+    void AllowCalmFrameWhenIdle();
     engine::Routine ShowHints();
 
     int dragFinger_ = -1;
+    double lastTouchSeconds_ = -kCalmAfterTouchSeconds;
 };

@@ -65,7 +65,8 @@ void GarbageItem::OnDestroy() {
 void GarbageItem::Update() {
     const float dt = time().deltaTime;
     if (isRain) {
-        if (rigidBody) {
+        // A piece settled in the pile sleeps; the pull would only press it into the pieces below.
+        if (rigidBody && !rigidBody->IsSleeping()) {
             engine::Vector2 velocity = rigidBody->velocity();
             velocity.y -= kRainPull * dt;
             rigidBody->SetVelocity(velocity);

@@ -19,6 +19,8 @@
 
   var hooks = (window.binwhirl = {
     firstFrameMs: null,
+    // The first frame of the menu the player can tap (the first frame is the start-up banner).
+    menuReadyMs: null,
     failure: null,
     // The desktop's --dump-state object, plus what the browser adds under "web".
     state: function () {
@@ -167,6 +169,7 @@
         print: function (text) { console.log(text); },
         printErr: function (text) { console.warn(text); },
         onFirstFrame: onFirstFrame,
+        onMenuReady: function () { hooks.menuReadyMs = performance.now(); },
         onFilesPersisted: function () { hooks.filesPersisted++; },
         onGameFailed: function (reason) { fail(reason); },
         onAbort: function (what) {

@@ -4,6 +4,7 @@
 #include "app/session/state_dump.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "frontend/main_menu.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_render_backend.h"
@@ -140,6 +141,14 @@ void WebGame::Frame() {
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         platform::WebPage::NotifyFirstFrame();
+    }
+    // The first frame is the start-up banner; what a player waits for is the menu they can tap.
+    if (!menuReadyShown_) {
+        const MainMenu* menu = runtime.FindComponent<MainMenu>();
+        if (menu && menu->IsInUse()) {
+            menuReadyShown_ = true;
+            platform::WebPage::NotifyMenuReady();
+        }
     }
 }
 

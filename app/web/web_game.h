@@ -59,6 +59,7 @@ private:
     double lastFrameSeconds_ = 0.0;
     bool background_ = false;
     bool firstFrameShown_ = false;
+    bool menuReadyShown_ = false;
 };
 
 } // namespace app

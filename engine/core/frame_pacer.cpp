@@ -5,17 +5,23 @@
 namespace engine {
 
 FramePacer::FramePacer(double periodSeconds)
-    : period_(periodSeconds > 0.0 ? periodSeconds : 1.0 / 60.0), idlePeriod_(period_) {}
+    : period_(periodSeconds > 0.0 ? periodSeconds : 1.0 / 60.0), idlePeriod_(period_), calmPeriod_(period_) {}
 
 void FramePacer::SetIdlePeriod(double idlePeriodSeconds) { idlePeriod_ = std::max(idlePeriodSeconds, period_); }
 
+void FramePacer::SetCalmPeriod(double calmPeriodSeconds) { calmPeriod_ = std::max(calmPeriodSeconds, period_); }
+
 double FramePacer::currentPeriod() const {
-    return unchangedFrames_ >= kUnchangedFramesBeforeIdle ? idlePeriod_ : period_;
+    double period = period_;
+    if (calm_) period = std::max(period, calmPeriod_);
+    if (unchangedFrames_ >= kUnchangedFramesBeforeIdle) period = std::max(period, idlePeriod_);
+    return period;
 }
 
-double FramePacer::FrameEnded(double now, bool changed) {
+double FramePacer::FrameEnded(double now, bool changed, bool calm) {
     const double before = currentPeriod();
     unchangedFrames_ = changed ? 0 : std::min(unchangedFrames_ + 1, kUnchangedFramesBeforeIdle);
+    calm_ = calm;
     const double period = currentPeriod();
     if (!started_ || period != before) {
         // The first frame, or the rate just changed: count from here.

@@ -14,9 +14,13 @@ public:
     /// The loop slows to idlePeriodSeconds while the frames it draws stop changing, and is back at
     /// the display's rate with the first frame that changes.
     void SetIdlePeriod(double idlePeriodSeconds);
+    /// The period of calm frames: the screen still moves, but nothing on it follows a finger or
+    /// needs the display's full rate (see Runtime::AllowCalmFrame).
+    void SetCalmPeriod(double calmPeriodSeconds);
     /// A frame just ended at `now` (seconds on a steady clock); `changed` says whether what it drew
-    /// differs from the frame before. Returns the seconds to wait before the next frame starts.
-    double FrameEnded(double now, bool changed);
+    /// differs from the frame before, `calm` whether the screen let it be a calm one. Returns the
+    /// seconds to wait before the next frame starts.
+    double FrameEnded(double now, bool changed, bool calm = false);
 
     double period() const { return period_; }
     /// The period in force for the next frame.
@@ -28,8 +32,10 @@ public:
 private:
     double period_;
     double idlePeriod_;
+    double calmPeriod_;
     double deadline_ = 0.0;
     bool started_ = false;
+    bool calm_ = false;
     int unchangedFrames_ = 0;
 };
 

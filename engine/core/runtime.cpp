@@ -204,6 +204,7 @@ void Runtime::RunLateUpdates() {
 
 void Runtime::Frame(float realSeconds) {
     time_.Advance(realSeconds);
+    calmFrame_ = false;
     routines_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
 
     auto posted = std::move(posted_);

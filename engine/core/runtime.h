@@ -81,6 +81,12 @@ public:
     void Post(std::function<void()> callback);
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return appPaused_; }
+    /// Said during a frame by a screen on which nothing follows a finger or moves fast (an idle
+    /// menu): a window may draw the frames after it at a lower rate. Asked anew every frame, so that
+    /// the first frame that needs the full rate has it. Only the window's pace reads it; game time
+    /// goes on by the real seconds of each frame, as ever.
+    void AllowCalmFrame() { calmFrame_ = true; }
+    bool calmFrame() const { return calmFrame_; }
 
     // Services.
     GameTime& time() { return time_; }
@@ -185,6 +191,7 @@ private:
     std::vector<RuntimeSystem*> orderedSystems_;
     std::vector<std::function<void()>> posted_;
     bool appPaused_ = false;
+    bool calmFrame_ = false;
     float physicsAccumulator_ = 0.0f;
 
     friend class GameObject;

@@ -83,8 +83,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     explicit Impl(Runtime& owner) : runtime(owner), world(b2Vec2(0.0f, -9.81f)) {
         world.SetContactListener(this);
         world.SetContactFilter(this);
-        // Bodies are teleported by scripts behind Box2D's back; a sleeping pair would miss its trigger.
-        world.SetAllowSleeping(false);
+        // Bodies at rest sleep: a settled pile or a bin standing still costs nothing per step. Box2D
+        // only looks again at a pair when one side is awake, and nothing it does wakes a body that a
+        // script moves, reshapes, switches on or lands a static trigger on; Disturb does that here.
+        world.SetAllowSleeping(true);
     }
 
     Runtime& runtime;
@@ -187,10 +189,40 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         } else if (entry.body->IsEnabled() != enabled) {
             // Disabling destroys the body's contacts, which ends its overlaps.
             entry.body->SetEnabled(enabled);
+            if (enabled) Disturb(entry);
         }
-        if (SyncFixtures(entry)) entry.massDirty = true;
+        if (SyncFixtures(entry)) {
+            entry.massDirty = true;
+            Disturb(entry);
+        }
         ApplyMass(entry);
         Place(entry, position, rotation);
+    }
+
+    /// Wakes what a change of this body may concern: the body itself, or, for a static one that
+    /// never wakes, every body it touches or overlaps now, so that enters and exits are seen.
+    void Disturb(BodyEntry& entry) {
+        b2Body& body = *entry.body;
+        if (!body.IsEnabled()) return;
+        if (body.GetType() != b2_staticBody) {
+            body.SetAwake(true);
+            return;
+        }
+        for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+        struct Waker final : b2QueryCallback {
+            b2Body* self = nullptr;
+            bool ReportFixture(b2Fixture* fixture) override {
+                b2Body* other = fixture->GetBody();
+                if (other != self && other->GetType() != b2_staticBody) other->SetAwake(true);
+                return true;
+            }
+        } waker;
+        waker.self = &body;
+        for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+            world.QueryAABB(&waker, box);
+        }
     }
 
     void CreateBody(BodyEntry& entry, Role role, Vector2 position, float rotation, bool enabled) {
@@ -214,6 +246,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         entry.massDirty = true;
         entry.lastPosition = position;
         entry.lastRotation = rotation;
+        // A new body starts awake; its fixtures come in SyncFixtures, which disturbs what they land on.
     }
 
     /// Makes each collider's fixture match its fields; true when any fixture changed.
@@ -263,6 +296,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                                  ? kFollowerMass
                                  : (entry.rigidbody->mass > 0.0f ? entry.rigidbody->mass : 1.0f);
         if (!entry.massDirty && wanted == entry.appliedMass) return;
+        entry.body->SetAwake(true);
         // Box2D spreads the mass over the shapes; keep its centre and inertia, scaled to the wanted mass.
         entry.body->ResetMassData();
         b2MassData data;
@@ -279,9 +313,15 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         const float angle = rotation * kDegreesToRadians;
         if (entry.role == Role::Dynamic) {
             // Moved by a script since the last write-back: follow the script and keep the velocity.
-            if (position != entry.lastPosition || rotation != entry.lastRotation) body.SetTransform(ToB2(position), angle);
+            if (position != entry.lastPosition || rotation != entry.lastRotation) {
+                body.SetTransform(ToB2(position), angle);
+                body.SetAwake(true);
+            }
             Rigidbody2D& rb = *entry.rigidbody;
-            if (body.GetGravityScale() != rb.gravityScale) body.SetGravityScale(rb.gravityScale);
+            if (body.GetGravityScale() != rb.gravityScale) {
+                body.SetGravityScale(rb.gravityScale);
+                body.SetAwake(true);
+            }
             if (rb.pendingForce_ != Vector2{}) {
                 body.ApplyForceToCenter(ToB2(rb.pendingForce_), true);
                 rb.pendingForce_ = {};
@@ -292,7 +332,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 body.SetAngularVelocity(0.0f);
             }
             // Compared with the body itself, so that a follower nudged by the solver goes back too.
-            if (FromB2(body.GetPosition()) != position || body.GetAngle() != angle) body.SetTransform(ToB2(position), angle);
+            if (FromB2(body.GetPosition()) != position || body.GetAngle() != angle) {
+                body.SetTransform(ToB2(position), angle);
+                Disturb(entry);
+            }
         }
         entry.lastPosition = position;
         entry.lastRotation = rotation;
@@ -473,6 +516,11 @@ bool PhysicsWorld::SetLiveAngularVelocity(const Rigidbody2D& body, float degrees
     if (!live) return false;
     live->SetAngularVelocity(degreesPerSecond * kDegreesToRadians);
     return true;
+}
+
+bool PhysicsWorld::IsAsleep(const Rigidbody2D& body) const {
+    const b2Body* live = impl_->LiveBody(body);
+    return live && live->IsEnabled() && !live->IsAwake();
 }
 
 bool PhysicsWorld::Push(const Rigidbody2D& body, Vector2 amount, ForceMode mode) {

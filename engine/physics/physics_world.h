@@ -54,6 +54,7 @@ private:
     bool SetLiveVelocity(const Rigidbody2D& body, Vector2 velocity);
     bool SetLiveAngularVelocity(const Rigidbody2D& body, float degreesPerSecond);
     bool Push(const Rigidbody2D& body, Vector2 amount, ForceMode mode);
+    bool IsAsleep(const Rigidbody2D& body) const;
 
     void DispatchTriggers();
 

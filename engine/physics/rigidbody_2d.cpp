@@ -36,6 +36,10 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (bodyType == RigidbodyType::Dynamic && world_) world_->SetLiveAngularVelocity(*this, degreesPerSecond);
 }
 
+bool Rigidbody2D::IsSleeping() const {
+    return bodyType == RigidbodyType::Dynamic && world_ && world_->IsAsleep(*this);
+}
+
 void Rigidbody2D::AddForce(Vector2 force, ForceMode mode) {
     if (bodyType != RigidbodyType::Dynamic) return;
     if (world_ && world_->Push(*this, force, mode)) return;

@@ -45,6 +45,10 @@ public:
     void SetAngularVelocity(float degreesPerSecond);
     /// Dynamic bodies only; kinematic and static ones ignore forces.
     void AddForce(Vector2 force, ForceMode mode = ForceMode::Force);
+    /// A dynamic body that has lain still for half a second with everything it touches sleeps: it
+    /// is not stepped until something hits it, moves it, pushes it or gives it a speed. A push of
+    /// its own each frame (a stronger pull than gravity) would keep it awake for ever.
+    bool IsSleeping() const;
 
 private:
     friend class PhysicsWorld;

@@ -17,6 +17,8 @@ void binwhirl_glue_vibrate_pattern(const int* onOffMilliseconds, int count);
 void binwhirl_glue_keep_awake(int awake);
 /// Tells the page that the game has drawn its first frame.
 void binwhirl_glue_first_frame(void);
+/// Tells the page that the menu can first be played: drawn and taking taps.
+void binwhirl_glue_menu_ready(void);
 /// Tells the page that the game cannot start, and why.
 void binwhirl_glue_report_failure(const char* message);
 /// Starts a fetch of `url`; calls done(outcome, status, body, context) once, later, with outcome 0

@@ -175,6 +175,10 @@ mergeInto(LibraryManager.library, {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
   },
 
+  binwhirl_glue_menu_ready: function() {
+    if (Module['onMenuReady']) Module['onMenuReady']();
+  },
+
   binwhirl_glue_report_failure: function(message) {
     var text = UTF8ToString(message);
     err('binwhirl: ' + text);

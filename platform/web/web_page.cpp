@@ -66,6 +66,8 @@ void WebPage::RunAnimationLoop(std::function<void()> frame) {
 
 void WebPage::NotifyFirstFrame() { binwhirl_glue_first_frame(); }
 
+void WebPage::NotifyMenuReady() { binwhirl_glue_menu_ready(); }
+
 void WebPage::ReportFailure(const std::string& message) { binwhirl_glue_report_failure(message.c_str()); }
 
 void WebPage::SetStateProvider(std::function<std::string()> provider) { State().stateProvider = std::move(provider); }

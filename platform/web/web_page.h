@@ -24,6 +24,7 @@ public:
     /// Calls `frame` on every animation frame of the browser from now on (none while hidden).
     static void RunAnimationLoop(std::function<void()> frame);
     static void NotifyFirstFrame();
+    static void NotifyMenuReady();
     /// Shows the player why the game cannot start, in place of the canvas.
     static void ReportFailure(const std::string& message);
 

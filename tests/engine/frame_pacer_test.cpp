@@ -8,11 +8,11 @@ constexpr double kPeriod = 1.0 / 60.0;
 
 /// Runs frames that each take `work` seconds and sleep what the pacer says; returns when the
 /// last one starts.
-double RunFrames(engine::FramePacer& pacer, double start, int frames, double work, bool changed) {
+double RunFrames(engine::FramePacer& pacer, double start, int frames, double work, bool changed, bool calm = false) {
     double now = start;
     for (int i = 0; i < frames; ++i) {
         now += work;
-        now += pacer.FrameEnded(now, changed);
+        now += pacer.FrameEnded(now, changed, calm);
     }
     return now;
 }
@@ -63,4 +63,34 @@ TEST(FramePacerTest, UnchangedFramesSlowTheLoopAndTheFirstChangeRestoresIt) {
     EXPECT_NEAR(now - idleStart, 1.0, 1.0 / 20.0 + 1e-9);
     RunFrames(pacer, now, 1, 0.001, true);
     EXPECT_EQ(pacer.currentPeriod(), kPeriod);
+}
+
+TEST(FramePacerTest, CalmFramesTakeTheCalmRateAtOnceAndTheFirstFrameThatIsNotCalmRestoresTheDisplaysRate) {
+    constexpr double kCalm = 1.0 / 30.0;
+    constexpr double kIdle = 1.0 / 20.0;
+    struct Case {
+        const char* what;
+        bool changed;
+        bool calm;
+        double expectedPeriod;
+    };
+    const Case cases[] = {
+        {"moving, not calm: the display's rate", true, false, kPeriod},
+        {"moving, calm: the calm rate", true, true, kCalm},
+        {"still, not calm: the idle rate", false, false, kIdle},
+        {"still and calm: the slower of the two", false, true, kIdle},
+    };
+    for (const Case& c : cases) {
+        engine::FramePacer pacer(kPeriod);
+        pacer.SetCalmPeriod(kCalm);
+        pacer.SetIdlePeriod(kIdle);
+        double now = RunFrames(pacer, 0.0, engine::FramePacer::kUnchangedFramesBeforeIdle, 0.001, c.changed, c.calm);
+        EXPECT_EQ(pacer.currentPeriod(), c.expectedPeriod) << c.what;
+        const double start = now;
+        now = RunFrames(pacer, now, 30, 0.001, c.changed, c.calm);
+        EXPECT_NEAR(now - start, 30 * c.expectedPeriod, c.expectedPeriod + 1e-9) << c.what;
+        // A touch, a game starting: the very next frame is paced at the display's rate again.
+        RunFrames(pacer, now, 1, 0.001, true, false);
+        EXPECT_EQ(pacer.currentPeriod(), kPeriod) << c.what;
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,3 +199,85 @@ TEST_F(PhysicsTest, TapOnAColliderReachesItsComponentsButASwipeAwayDoesNot) {
 }
 
 } // namespace
+
+// Bodies at rest sleep, and Box2D looks again at a pair only when one side is awake: whatever a
+// script does to a sleeper or lands on it must still give the enter or exit it always gave.
+TEST(PhysicsSleepTest, ASleepingBodyStillMeetsWhatAScriptMovesSwitchesOnOrGrowsOverIt) {
+    enum class Sleeper { DynamicOnGround, StillKinematic };
+    struct Case {
+        const char* what;
+        bool zoneStartsOver;      // over the sleeper from the start (the enter comes before it sleeps)
+        bool zoneStartsInactive;
+        std::function<void(GameObject& sleeper, GameObject& zone)> act;
+        const char* lastEvent;
+    };
+    const Vector2 rest{0.0f, 1.0f};
+    const Vector2 away{6.0f, 1.0f};
+    const Case cases[] = {
+        {"a trigger moved over it", false, false,
+         [&](GameObject&, GameObject& zone) { zone.transform.SetPosition({rest.x, rest.y, 0.0f}); }, "enter zone"},
+        {"a trigger switched on over it", true, true, [](GameObject&, GameObject& zone) { zone.SetActive(true); },
+         "enter zone"},
+        {"a trigger grown over it", false, false,
+         [](GameObject&, GameObject& zone) { zone.GetComponent<BoxCollider2D>()->size = {14.0f, 1.0f}; }, "enter zone"},
+        {"moved into a trigger by a script", false, false,
+         [&](GameObject& sleeper, GameObject&) { sleeper.transform.SetPosition({away.x, away.y, 0.0f}); }, "enter zone"},
+        {"a trigger moved away from it", true, false,
+         [&](GameObject&, GameObject& zone) { zone.transform.SetPosition({away.x, away.y, 0.0f}); }, "exit zone"},
+    };
+    for (const Sleeper kind : {Sleeper::DynamicOnGround, Sleeper::StillKinematic}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + (kind == Sleeper::DynamicOnGround ? ", resting ball" : ", still piece");
+            NullRenderBackend backend(1000, 2000);
+            Runtime rt;
+            rt.SetRenderBackend(&backend);
+            rt.CreateObject("ground").AddComponent<BoxCollider2D>()->size = {20.0f, 1.0f}; // top at y = 0.5
+
+            GameObject& sleeper = rt.CreateObject("sleeper");
+            sleeper.transform.SetPosition({rest.x, rest.y + 0.02f, 0.0f});
+            auto* body = sleeper.AddComponent<Rigidbody2D>();
+            if (kind == Sleeper::StillKinematic) body->bodyType = RigidbodyType::Kinematic;
+            sleeper.AddComponent<CircleCollider2D>()->radius = 0.5f;
+            auto& log = *sleeper.AddComponent<ContactLog>();
+
+            GameObject& zone = rt.CreateObject("zone");
+            const Vector2 zoneAt = c.zoneStartsOver ? rest : away;
+            zone.transform.SetPosition({zoneAt.x, zoneAt.y, 0.0f});
+            auto* box = zone.AddComponent<BoxCollider2D>();
+            box->isTrigger = true;
+            box->size = {2.0f, 1.0f};
+            zone.SetActive(!c.zoneStartsInactive);
+
+            for (int i = 0; i < 120; ++i) rt.Frame(kFrame);
+            if (kind == Sleeper::DynamicOnGround) ASSERT_TRUE(body->IsSleeping()) << what << ": two seconds at rest";
+            c.act(sleeper, zone);
+            for (int i = 0; i < 3; ++i) rt.Frame(kFrame);
+            EXPECT_EQ(log.events.empty() ? std::string("nothing") : log.events.back(), c.lastEvent) << what;
+        }
+    }
+}
+
+TEST(PhysicsSleepTest, ASleepingBodyWakesWhenGivenASpeedOrAPush) {
+    const std::function<void(Rigidbody2D&)> wakers[] = {
+        [](Rigidbody2D& body) { body.SetVelocity({2.0f, 0.0f}); },
+        [](Rigidbody2D& body) { body.AddForce({0.0f, 500.0f}, ForceMode::Impulse); },
+        [](Rigidbody2D& body) { body.gravityScale = -1.0f; },
+    };
+    for (const auto& wake : wakers) {
+        NullRenderBackend backend(1000, 2000);
+        Runtime rt;
+        rt.SetRenderBackend(&backend);
+        rt.CreateObject("ground").AddComponent<BoxCollider2D>()->size = {20.0f, 1.0f};
+        GameObject& ball = rt.CreateObject("ball");
+        ball.transform.SetPosition({0.0f, 1.0f, 0.0f});
+        auto* body = ball.AddComponent<Rigidbody2D>();
+        ball.AddComponent<CircleCollider2D>()->radius = 0.5f;
+        for (int i = 0; i < 120; ++i) rt.Frame(kFrame);
+        ASSERT_TRUE(body->IsSleeping());
+        const Vector3 before = ball.transform.position();
+        wake(*body);
+        for (int i = 0; i < 10; ++i) rt.Frame(kFrame);
+        EXPECT_FALSE(body->IsSleeping());
+        EXPECT_GT(Vector3::Distance(ball.transform.position(), before), 0.05f);
+    }
+}

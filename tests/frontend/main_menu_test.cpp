@@ -130,6 +130,33 @@ TEST(MainMenu, TheSlidingButtonsFollowTheTiltAndRestWhenThePhoneIsFlat) {
     EXPECT_TRUE(g.screen().isGamePlay);
 }
 
+TEST(MainMenu, LetsTheWindowDrawCalmFramesOnlyWhileNothingOnItFollowsAFingerOrTheTilt) {
+    MainScreenGame g;
+    g.game().Step(2);
+    EXPECT_TRUE(g.rt().calmFrame()) << "the idle menu, its scenery moving";
+
+    const engine::Vector2 floor{540.0f, 60.0f}; // the pavement below the buttons
+    g.game().TouchDown(floor);
+    g.game().Step();
+    EXPECT_FALSE(g.rt().calmFrame()) << "a finger on the glass";
+    g.game().TouchUp(floor);
+    g.game().Step(50);
+    EXPECT_FALSE(g.rt().calmFrame()) << "what the touch set going still moves at the full rate";
+    g.game().Step(15);
+    EXPECT_TRUE(g.rt().calmFrame()) << "a second after the touch";
+
+    g.rt().input().SetAcceleration({0.5f, 0.0f, 0.0f});
+    g.game().Step(10);
+    EXPECT_FALSE(g.rt().calmFrame()) << "the phone tilted";
+    g.rt().input().SetAcceleration({});
+    g.game().Step();
+    EXPECT_FALSE(g.rt().calmFrame()) << "the buttons still sliding";
+
+    ASSERT_TRUE(g.PressPlayAndWaitForPiece());
+    g.game().Step(120);
+    EXPECT_FALSE(g.rt().calmFrame()) << "a game in play";
+}
+
 TEST(MainMenu, TheHintHandTakesTurnsWithItsTexts) {
     MainScreenGame g;
     g.game().Step(3 * 60);

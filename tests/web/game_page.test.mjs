@@ -302,6 +302,26 @@ async function playUntilACatch(page) {
 }
 
 describe('a game on a phone', () => {
+  it('tells the page when the menu first takes taps, after the start-up banner, and never on a screen without it', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      const page = await context.newPage();
+      await openGame(page, new URL('/?nointro&tutorialDone=1', url).href);
+      await page.waitForFunction(() => window.binwhirl.menuReadyMs !== null, null, { timeout: 20000 });
+      const { first, ready } = await page.evaluate(() => ({ first: window.binwhirl.firstFrameMs, ready: window.binwhirl.menuReadyMs }));
+      assert.ok(ready > first, `the menu (${ready} ms) comes after the banner's first frame (${first} ms)`);
+      const menu = await gameState(page);
+      const play = menu.objects.find((o) => o.name === 'PlayButton');
+      assert.ok(play && play.interactable, 'Play can be pressed once the page is told');
+
+      await openGame(page, url); // the runtime's demo screen: no menu at all
+      await waitFrames(page, 30);
+      assert.equal(await page.evaluate(() => window.binwhirl.menuReadyMs), null);
+    } finally {
+      await context.close();
+    }
+  });
+
   it('opens the menu, starts a game with a tap on Play and sends a swiped piece into a bin', async () => {
     const context = await browser.newContext(PHONE);
     try {

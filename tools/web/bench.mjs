@@ -1,16 +1,26 @@
-// Measures the web build: what a phone downloads (raw and gzip, as a server would send it) and the
-// time from navigation to the game's first frame in headless chromium on 127.0.0.1, on a first
-// visit (nothing cached) and on a return visit (the service worker's copies). Run by ./dev bench.
+// Measures the web build: what a phone downloads (raw and gzip, as a server would send it); the
+// time from navigation to the first frame of the menu a player can tap in headless chromium on
+// 127.0.0.1, on a first visit (nothing cached) and on a return visit (the service worker's copies);
+// the frames per second at the menu and in a game with chromium's software GL, and all of it again
+// with the CPU slowed four times, as on a mid-range phone. Run by ./dev bench.
 //   node tools/web/bench.mjs [SITE_DIR]
 import { readdir, readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { launchChromium, PHONE } from '../../tests/web/chromium.mjs';
+import { centreOf, Fingers, gameState, waitForState } from '../../tests/web/game_page.mjs';
 import { serveSite } from './serve.mjs';
 
 const TARGET_GZIP_BYTES = 5 * 1000 * 1000;
-const TARGET_FIRST_FRAME_MS = 1500;
+const TARGET_FIRST_FRAME_MS = 1000;
+const TARGET_RETURN_FRAME_MS = 600;
+const TARGET_FPS = 60;
+const TARGET_SLOWED_FPS = 45;
+const TARGET_SLOWED_MENU_MS = 1000;
+const FPS_SECONDS = 5;
+// A returning player's start, past the splash and the first-run video: the menu at once.
+const RETURNING = '?nointro&tutorialDone=1';
 const RUNS = 5;
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -55,12 +65,38 @@ async function measureSizes() {
   console.log(`  ${'total'.padEnd(11)}             ${kb(total.raw).padStart(11)}  gzip ${kb(total.gzip).padStart(10)}  (${verdict} the ${kb(TARGET_GZIP_BYTES)} target)`);
 }
 
-async function firstFrame(page) {
-  await page.waitForFunction(() => window.binwhirl && (window.binwhirl.firstFrameMs !== null || window.binwhirl.failure),
+/// Milliseconds from the start of the navigation to the first frame of the menu that takes taps
+/// (the game's very first frame is the start-up banner before it).
+async function menuReady(page) {
+  await page.waitForFunction(() => window.binwhirl && (window.binwhirl.menuReadyMs !== null || window.binwhirl.failure),
     null, { timeout: 30000 });
-  const { ms, failure } = await page.evaluate(() => ({ ms: window.binwhirl.firstFrameMs, failure: window.binwhirl.failure }));
+  const { ms, failure } = await page.evaluate(() => ({ ms: window.binwhirl.menuReadyMs, failure: window.binwhirl.failure }));
   if (failure) throw new Error(`the page failed: ${failure}`);
   return ms; // performance.now() counts from the start of the navigation
+}
+
+/// The game's own frames per second over FPS_SECONDS of the page's clock.
+async function framesPerSecond(page) {
+  const before = await page.evaluate(() => ({ frame: window.binwhirl.state().frame, at: performance.now() }));
+  await page.waitForTimeout(FPS_SECONDS * 1000);
+  const after = await page.evaluate(() => ({ frame: window.binwhirl.state().frame, at: performance.now() }));
+  return ((after.frame - before.frame) * 1000) / (after.at - before.at);
+}
+
+/// The menu's frames per second, then Play pressed with a finger and the frames per second of
+/// the game once its first pieces fly.
+async function menuAndGameFps(page) {
+  await page.waitForTimeout(1000); // past the menu's first second
+  const menu = await framesPerSecond(page);
+  const fingers = await Fingers.on(page);
+  const play = await centreOf(page, 'PlayButton');
+  await fingers.send('touchStart', [{ id: 1, ...play }]);
+  await fingers.send('touchEnd', []);
+  await waitForState(page, (s) => s.isGameplay && s.pieces.length > 0, 'a game with a piece in play', 15000);
+  const game = await framesPerSecond(page);
+  const state = await gameState(page);
+  if (!state.isGameplay) throw new Error('the game ended while its frames were counted');
+  return { menu, game };
 }
 
 function summary(values) {
@@ -80,26 +116,86 @@ async function measureFirstFrame() {
       // A new context each run: empty HTTP cache, no service worker, no storage.
       const context = await browser.newContext(PHONE);
       const page = await context.newPage();
-      await page.goto(url);
-      first.push(await firstFrame(page));
+      await page.goto(url + RETURNING);
+      first.push(await menuReady(page));
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-      await page.goto(url);
-      again.push(await firstFrame(page));
+      await page.goto(url + RETURNING);
+      again.push(await menuReady(page));
       await context.close();
     }
   } finally {
     await browser.close();
     server.close();
   }
-  const verdict = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.floor(sorted.length / 2)] < TARGET_FIRST_FRAME_MS ? 'within' : 'OVER';
-  };
-  console.log(`navigation to first frame, headless chromium, phone ${PHONE.viewport.width}x${PHONE.viewport.height} @${PHONE.deviceScaleFactor}x, ${RUNS} runs`);
-  console.log(`  first visit   ${summary(first)}  (${verdict(first)} the ${TARGET_FIRST_FRAME_MS} ms target)`);
-  console.log(`  return visit  ${summary(again)}  (${verdict(again)} the ${TARGET_FIRST_FRAME_MS} ms target)`);
+  const verdict = (values, target) => (median(values) < target ? 'within' : 'OVER');
+  console.log(`navigation to the first interactive menu frame, headless chromium, phone ${PHONE.viewport.width}x${PHONE.viewport.height} @${PHONE.deviceScaleFactor}x, ${RUNS} runs`);
+  console.log(`  first visit   ${summary(first)}  (${verdict(first, TARGET_FIRST_FRAME_MS)} the ${TARGET_FIRST_FRAME_MS} ms target)`);
+  console.log(`  return visit  ${summary(again)}  (${verdict(again, TARGET_RETURN_FRAME_MS)} the ${TARGET_RETURN_FRAME_MS} ms target)`);
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+function fpsVerdict(fps, target) {
+  // A display's 60 Hz comes out a hair under 60 counted over a few seconds.
+  return `${fps.toFixed(1)} fps (${fps >= target - 0.5 ? 'within' : 'OVER'} the ${target} fps target)`;
+}
+
+/// Without a GPU (chromium's software GL), at the phone's full 1170 x 2532 device pixels: the
+/// frames per second at the menu and in a game.
+async function measureWithoutGpu() {
+  const server = await serveSite(site, 0);
+  const url = `http://127.0.0.1:${server.address().port}/${RETURNING}`;
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    await page.goto(url);
+    await menuReady(page);
+    const { menu, game } = await menuAndGameFps(page);
+    console.log(`without a GPU, headless chromium's software GL, phone ${PHONE.viewport.width}x${PHONE.viewport.height} @${PHONE.deviceScaleFactor}x, touch`);
+    console.log(`  menu fps      ${fpsVerdict(menu, TARGET_FPS)}`);
+    console.log(`  game fps      ${fpsVerdict(game, TARGET_FPS)}`);
+    await context.close();
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+/// The same phone with its CPU slowed four times through the DevTools protocol, as a mid-range
+/// phone: the first interactive menu frame on a first visit, and the frames per second.
+async function measureSlowedCpu() {
+  const server = await serveSite(site, 0);
+  const url = `http://127.0.0.1:${server.address().port}/${RETURNING}`;
+  const browser = await launchChromium();
+  const ready = [];
+  try {
+    let fps = null;
+    for (let run = 0; run < RUNS; run++) {
+      const context = await browser.newContext(PHONE);
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await page.goto(url);
+      ready.push(await menuReady(page));
+      if (run === 0) fps = await menuAndGameFps(page);
+      await context.close();
+    }
+    console.log(`CPU slowed 4x (DevTools protocol), software GL, phone ${PHONE.viewport.width}x${PHONE.viewport.height} @${PHONE.deviceScaleFactor}x, ${RUNS} first visits`);
+    console.log(`  slowed menu ready  ${summary(ready)}  (${median(ready) < TARGET_SLOWED_MENU_MS ? 'within' : 'OVER'} the ${TARGET_SLOWED_MENU_MS} ms target)`);
+    console.log(`  slowed menu fps    ${fpsVerdict(fps.menu, TARGET_SLOWED_FPS)}`);
+    console.log(`  slowed game fps    ${fpsVerdict(fps.game, TARGET_SLOWED_FPS)}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
 }
 
 await measureSizes();
 await measureFirstFrame();
+await measureWithoutGpu();
+await measureSlowedCpu();
