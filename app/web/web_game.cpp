@@ -14,6 +14,7 @@
 #include "platform/web/persisted_preference_store.h"
 #include "platform/web/web_device_services.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_video_player.h"
 
 #include <cmath>
 #include <cstdint>
@@ -65,6 +66,8 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
     // The page's own server keeps the clock: the player's device cannot move it.
     config.http = std::make_unique<platform::FetchHttpClient>();
     config.timeServiceUrl = platform::FetchHttpClient::PageOrigin();
+    // The browser's own video element; the files wait on the site (see cmake/web.cmake).
+    config.video = std::make_unique<platform::WebVideoPlayerFactory>(kVideoSiteFolder);
     game->session_ = GameSession::Create(std::move(config), error);
     if (!game->session_) return nullptr;
     if (!game->session_->CheckContent(error)) return nullptr;
