@@ -305,6 +305,40 @@ const OverlayScene kOverlayScenes[] = {
     {"gift dumpster open, a costume", [](MainScreenGame& g) { return GiftOpen(g, 25); }},
 };
 
+bool TapAndStep(MainScreenGame& g, const char* name, int frames = 10) {
+    if (!g.TapElement(name)) return false;
+    g.game().Step(frames);
+    return true;
+}
+
+/// The options screen and what opens from it and from the menu beside it, for a player with pro
+/// still locked: every mode of the chooser (two of them locked), about, each learn page, other games
+/// and the partner campaign.
+const OverlayScene kInformationScenes[] = {
+    {"options, basic", [](MainScreenGame& g) { return TapAndStep(g, "SettingsButton", 30); }},
+    {"options, pro locked", [](MainScreenGame& g) { return TapAndStep(g, "RightArrow"); }},
+    {"options, master locked", [](MainScreenGame& g) { return TapAndStep(g, "RightArrow"); }},
+    {"options, apprentice", [](MainScreenGame& g) { return TapAndStep(g, "RightArrow"); }},
+    {"about", [](MainScreenGame& g) { return TapAndStep(g, "AboutButton", 30); }},
+    {"learn page 1", [](MainScreenGame& g) { return TapAndStep(g, "AboutBackButton") && TapAndStep(g, "LearnButton", 30); }},
+    {"learn page 2", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"learn page 3", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"learn page 4", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"learn page 5", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"learn page 6", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"partner campaign",
+     [](MainScreenGame& g) {
+         return TapAndStep(g, "LearnBackButton") && TapAndStep(g, "OptionsBackButton", 30) && TapAndStep(g, "EcoButton", 30);
+     }},
+    {"other games",
+     [](MainScreenGame& g) {
+         if (!TapAndStep(g, "PartnerCloseButton", 30)) return false;
+         g.screen().moreButtonPressed();
+         g.game().Step(30);
+         return g.rt().FindWithTag("OtherGamesMenu") != nullptr;
+     }},
+};
+
 struct ScreenShape {
     const char* name;
     int width;
@@ -395,6 +429,27 @@ TEST_P(EveryLabel, FitsItsRectangleOnEveryScreenAndPopup) {
             ASSERT_TRUE(scene.reach(g)) << scene.where << " was not reached";
             check(g, scene.where);
         }
+    }
+
+    {
+        MainScreenGame g(options);
+        g.game().Step(60);
+        for (const OverlayScene& scene : kInformationScenes) {
+            ASSERT_TRUE(scene.reach(g)) << scene.where << " was not reached";
+            check(g, scene.where);
+        }
+    }
+    {
+        // The rating request, shown once pro is open.
+        MainScreenGame::Options rating = options;
+        rating.beforeBoot = [](platform::PreferenceStore& prefs) {
+            prefs.SetInt(ConstVars::kLevel2Unlocked, 1);
+            prefs.SetInt(ConstVars::kRatePopupDismiss, 0);
+        };
+        MainScreenGame g(rating);
+        g.game().Step(60);
+        ASSERT_NE(g.rt().Find("RatePopup"), nullptr);
+        check(g, "rating request");
     }
 
     std::string report;
