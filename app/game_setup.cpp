@@ -5,6 +5,7 @@
 #include "app/dev/challenge_dev_screens.h"
 #include "app/dev/play_dev_screen.h"
 #include "app/dev/power_ups_dev_screen.h"
+#include "app/dev/rate_popup_dev_screen.h"
 #include "app/dev/rewards_dev_screen.h"
 #include "bins/trash_can_prefab.h"
 #include "catalogue/store_menu_prefab.h"
@@ -48,6 +49,7 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
     RegisterRewardsDevScreens(runtime);
+    RegisterRatePopupDevScreen(runtime);
     RegisterStoreMenuPrefab(runtime);
     RegisterChallengeDevScreens(runtime);
     RegisterAchievementManagerPrefab(runtime);
