@@ -175,6 +175,23 @@ std::vector<engine::Rect> IconsAround(const engine::DrawList& list, int layer, c
     return icons;
 }
 
+/// The pictures a label sits on: at least as large as its rectangle, and under its middle. A picture
+/// that keeps its own shape may be drawn narrower than the element that holds it.
+std::vector<engine::Rect> GroundsUnder(const engine::DrawList& list, int layer, const engine::Rect& labelRect) {
+    std::vector<engine::Rect> grounds;
+    const engine::Vector2 middle = labelRect.Center();
+    for (const auto& entry : list.entries()) {
+        const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item);
+        if (!sprite || entry.layer != layer || sprite->tint.a <= 0.0f || sprite->rotation != 0.0f) continue;
+        const engine::Rect& r = sprite->rect;
+        const bool ground = r.width + kTolerance >= labelRect.width && r.height + kTolerance >= labelRect.height;
+        if (ground && middle.x >= r.x && middle.x <= r.x + r.width && middle.y >= r.y && middle.y <= r.y + r.height) {
+            grounds.push_back(r);
+        }
+    }
+    return grounds;
+}
+
 /// Text that reaches to the edge of an icon reads as touching it: keep a tenth of the type's size free.
 engine::Rect WithClearance(engine::Rect icon, float pixelSize) {
     const float gap = 0.1f * pixelSize;
@@ -202,6 +219,11 @@ std::vector<std::string> LabelFaults(MainScreenGame& g, const std::string& where
         }
         if (!Inside(drawn.box, draw->rect)) {
             faults.push_back(name + "drawn " + Describe(drawn.box) + " outside its rectangle " + Describe(draw->rect));
+        }
+        for (const engine::Rect& ground : GroundsUnder(list, entry.layer, draw->rect)) {
+            if (!Inside(drawn.box, ground)) {
+                faults.push_back(name + "drawn " + Describe(drawn.box) + " past the picture it sits on " + Describe(ground));
+            }
         }
         for (const engine::Rect& icon : IconsAround(list, entry.layer, draw->rect)) {
             if (Overlap(drawn.box, WithClearance(icon, draw->pixelSize))) {
