@@ -122,6 +122,7 @@ const BadInput kBadInputs[] = {
     {"UnknownOption", [](const fs::path&) { return std::string(" --headless --fly-to-the-moon"); }, "--fly-to-the-moon"},
     {"MissingOptionValue", [](const fs::path&) { return std::string(" --headless --frames"); }, "--frames"},
     {"BadScreenSize", [](const fs::path&) { return std::string(" --headless --screen 0x-5"); }, "--screen"},
+    {"SecondsThatAreNotANumber", [](const fs::path&) { return std::string(" --headless --seconds 2s"); }, "--seconds"},
     {"PlainHttpTimeServiceElsewhere",
      [](const fs::path&) { return std::string(" --headless --time-service http://clock.example.org"); }, "--time-service"},
     {"MalformedReplay",
@@ -196,6 +197,20 @@ TEST_P(BadInputTest, GivesOneLineNamingTheProblemAndFails) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, ::testing::ValuesIn(kBadInputs),
                          [](const ::testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
+
+// A headless run's clock moves 1/60 s a frame: --seconds 1.5 is frame 90, and the screenshot without
+// --screenshot-at is of that last frame.
+TEST_F(CommandLineTest, SecondsEndTheRunAtThatMomentOfItsClock) {
+    const fs::path shot = folder.path() / "end.png";
+    const Outcome o = RunCommand(Program() + " --headless --no-intro --seconds 1.5 --dump-state --screenshot '" +
+                                     shot.string() + "'" + DataDir(),
+                                 folder.path());
+    ASSERT_TRUE(o.exited);
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto state = nlohmann::json::parse(o.out.substr(o.out.find('{')));
+    EXPECT_EQ(state["frame"], 90);
+    EXPECT_TRUE(fs::exists(shot));
+}
 
 bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
