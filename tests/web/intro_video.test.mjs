@@ -1,7 +1,8 @@
 // The introduction video in Debian's chromium, held as a phone: a first visit downloads the game
 // without it, the splash is followed by the page's own video element playing beneath the canvas,
-// the captions the game draws show over it, and the element follows the screen when the phone
-// turns. Run by tests/web/run.mjs (ctest: web.browser).
+// the captions the game draws show over it, the element follows the screen when the phone turns,
+// and where the browser will not start it alone the player's tap does. Run by tests/web/run.mjs
+// (ctest: web.browser).
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -147,6 +148,45 @@ describe('the introduction video in a browser', () => {
       assertSameBox(sideways.box, onPage(objectNamed(await gameState(page), 'VideoSurface').rect, sideways.canvas), 'turned');
       assert.ok(turned.web.pixels[0] < 844 * 3);
 
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it('waits for the player\'s tap where the browser refuses to start it alone, and plays after it', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      // As a phone saving power does: the first start without a gesture is refused.
+      await context.addInitScript(() => {
+        const play = HTMLMediaElement.prototype.play;
+        let refused = false;
+        HTMLMediaElement.prototype.play = function () {
+          if (!refused) {
+            refused = true;
+            return Promise.reject(new DOMException('no gesture yet', 'NotAllowedError'));
+          }
+          return play.call(this);
+        };
+      });
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await openGame(page, `${origin}/`);
+      await waitForState(page, (s) => objectNamed(s, 'VideoSkipButton') !== null, 'the video screen', 15000);
+      await page.waitForFunction(() => document.querySelector('video')?.readyState >= 2, null, { timeout: 10000 });
+      await page.waitForTimeout(700);
+      const waiting = await videoElement(page);
+      assert.equal(waiting.paused, true, 'it started without the tap');
+      assert.equal(waiting.currentTime, 0);
+
+      await page.touchscreen.tap(195, 600);
+      await page.waitForFunction(() => {
+        const element = document.querySelector('video');
+        return element && !element.paused && element.currentTime > 0.2;
+      }, null, { timeout: 5000 });
+      const state = await gameState(page);
+      assert.ok(objectNamed(state, 'VideoSkipButton'), 'the tap did not skip the video');
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
