@@ -1,12 +1,5 @@
 #include "app/game_setup.h"
 
-#include "app/demo/demo_screen.h"
-#include "app/dev/bins_dev_screen.h"
-#include "app/dev/challenge_dev_screens.h"
-#include "app/dev/play_dev_screen.h"
-#include "app/dev/power_ups_dev_screen.h"
-#include "app/dev/rate_popup_dev_screen.h"
-#include "app/dev/rewards_dev_screen.h"
 #include "bins/trash_can_prefab.h"
 #include "catalogue/store_menu_prefab.h"
 #include "core/game_manager_prefab.h"
@@ -35,23 +28,16 @@ GameRegistration RegisterGame(engine::Runtime& runtime) {
                               "TrashCan", "Garbage", "Foreground", "handTuto"});
     RegisterSoundManagerPrefab(runtime);
     RegisterLocalizationManagerPrefab(runtime);
-    RegisterDemoScreen(runtime);
     RegisterGameManagerPrefab(runtime);
     RegisterGarbagePrefabs(runtime);
     RegisterDinoPrefab(runtime);
-    RegisterPlayDevScreen(runtime);
     RegisterTrashCanPrefabs(runtime);
     RegisterHudPrefabs(runtime);
     RegisterPowerUpPrefabs(runtime);
     RegisterCloudPrefabs(runtime);
     RegisterGamesServicePrefabs(runtime);
     RegisterHouseVideoPrefab(runtime);
-    RegisterBinsDevScreen(runtime);
-    RegisterPowerUpsDevScreens(runtime);
-    RegisterRewardsDevScreens(runtime);
-    RegisterRatePopupDevScreen(runtime);
     RegisterStoreMenuPrefab(runtime);
-    RegisterChallengeDevScreens(runtime);
     RegisterAchievementManagerPrefab(runtime);
     RegisterRewardPopupPrefabs(runtime);
     RegisterMainScreen(runtime);

@@ -16,7 +16,8 @@ struct GameRegistration {
     std::vector<std::string> requiredDocuments;
 };
 
-/// Registers every screen and template of the game with the runtime.
+/// Registers every screen and template of the game with the runtime; the screens for development are
+/// registered apart (app/dev/dev_screens.h).
 GameRegistration RegisterGame(engine::Runtime& runtime);
 
 } // namespace app

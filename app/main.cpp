@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render_backend.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/sdl/sdl_clock.h"
 #include "platform/storage/file_preference_store.h"
 #include "platform/services/device_clock.h"
 #include "platform/video/ffmpeg/ffmpeg_video_player.h"
@@ -19,8 +20,7 @@
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/storage/file_preference_store.h"
-
-#include <SDL.h>
+#include "progression/player_state.h"
 
 #include <cstdio>
 #include <iostream>
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     app::GameSession::Config config;
     config.width = window ? window->width() : options.width;
     config.height = window ? window->height() : options.height;
-    config.seed = options.seedGiven ? options.seed : static_cast<std::uint64_t>(SDL_GetPerformanceCounter());
+    config.seed = options.seedGiven ? options.seed : platform::SdlClock::Ticks();
     config.dataDir = options.dataDir;
     config.contentDir = options.contentDir;
     config.language = options.language;
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     auto session = app::GameSession::Create(std::move(config), error);
     if (!session) return Fail(error);
     if (!session->CheckContent(error)) return Fail(error);
-    if (options.tutorialDone) session->preferences().SetInt("isTutoEnabled", 1);
+    if (options.tutorialDone) PlayerState::MarkTutorialDone();
     engine::Runtime& runtime = session->runtime();
 
     std::unique_ptr<engine::RenderBackend> backend;
@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
     const long screenshotAt = options.screenshotAt >= 0 ? options.screenshotAt : options.frames;
     bool screenshotTaken = false;
     double runSeconds = 0.0;
-    std::uint64_t lastTicks = SDL_GetPerformanceCounter();
-    const double tickSeconds = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t lastTicks = platform::SdlClock::Ticks();
+    const double tickSeconds = platform::SdlClock::SecondsPerTick();
     // A window's loop keeps to the display's rate, and to 20 frames a second while nothing on the
     // screen moves (still within the frame step's cap, so game time keeps up with the clock); an
     // event wakes it at once. Headless runs step as fast as they can.
@@ -144,11 +144,11 @@ int main(int argc, char** argv) {
                 session->SetApplicationPaused(pumped.paused);
                 if (audioDevice) audioDevice->Pause(pumped.paused);
             }
-            const std::uint64_t now = SDL_GetPerformanceCounter();
+            const std::uint64_t now = platform::SdlClock::Ticks();
             dt = static_cast<float>(static_cast<double>(now - lastTicks) * tickSeconds);
             lastTicks = now;
             if (pumped.paused) {
-                SDL_Delay(50); // in the background: keep the loop alive, spend nothing
+                platform::SdlClock::Sleep(50); // in the background: keep the loop alive, spend nothing
                 continue;
             }
         }
@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
         const bool timeUp = options.seconds >= 0.0 && runSeconds >= options.seconds;
         if (window) {
             const bool changed = static_cast<platform::SdlRenderBackend&>(*backend).lastFrameChanged();
-            const double wait = pacer.FrameEnded(static_cast<double>(SDL_GetPerformanceCounter()) * tickSeconds, changed);
-            if (wait > 0.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
+            const double wait = pacer.FrameEnded(static_cast<double>(platform::SdlClock::Ticks()) * tickSeconds, changed);
+            if (wait > 0.0) platform::SdlClock::WaitForEvent(static_cast<int>(wait * 1000.0));
         }
         if (!options.screenshotFile.empty() && (frame == screenshotAt || (timeUp && options.screenshotAt < 0))) {
             if (!backend->SaveScreenshot(options.screenshotFile, error)) return Fail(options.screenshotFile + ": " + error);

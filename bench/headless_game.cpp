@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "platform/services/device_services.h"
 #include "platform/storage/file_preference_store.h"
+#include "progression/player_state.h"
 
 #include <stdlib.h>
 
@@ -25,7 +26,7 @@ std::unique_ptr<HeadlessGame> HeadlessGame::Boot(int width, int height, std::str
     game->session_ = app::GameSession::Create(std::move(config), error);
     if (!game->session_) return nullptr;
     game->runtime().SetRenderBackend(&game->backend_);
-    game->session_->preferences().SetInt("isTutoEnabled", 1);
+    PlayerState::MarkTutorialDone();
     return game;
 }
 

@@ -1,6 +1,6 @@
 // Reading the challenge levels document: it is read once per run, but a long or hostile document
 // must not stall the first frames. The cost should grow in step with the number of levels.
-#include "core/objectives_reader.h"
+#include "progression/objectives_reader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,12 @@
 #include "bins/shield_particles.h"
 
-#include "core/const_vars.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "platform/services/platform_services.h"
-#include "platform/storage/preference_store.h"
+#include "progression/player_state.h"
 #include "services/sprite_background_scaler.h"
 
 const char* ShieldParticles::ForceFieldState(int garbageType) {
@@ -34,9 +32,7 @@ const char* ShieldParticles::PopTrigger(int garbageType) {
 void ShieldParticles::Awake() {
     if (!shield) shield = gameObject().GetComponent<engine::SpriteRenderer>();
     if (!shieldAnimator) shieldAnimator = gameObject().GetComponent<engine::Animator>();
-    if (auto* prefs = platform::PlatformServices::Current().preferences) {
-        isMuted = prefs->GetInt(ConstVars::kSoundPreference) != 0;
-    }
+    isMuted = PlayerState::IsSoundMuted();
 }
 
 void ShieldParticles::LateUpdate() {

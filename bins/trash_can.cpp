@@ -3,6 +3,7 @@
 #include "bins/explosion_fx.h"
 #include "bins/shield_particles.h"
 #include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_time.h"
@@ -14,8 +15,8 @@
 #include "hud/hud_controller.h"
 #include "platform/services/device_services.h"
 #include "platform/services/platform_services.h"
-#include "platform/storage/preference_store.h"
 #include "progression/coin_wallet.h"
+#include "progression/player_state.h"
 #include "services/sound_manager.h"
 #include "core/game_manager_singleton.h"
 #include "core/play_field_controller.h"
@@ -69,10 +70,8 @@ void TrashCan::Awake() {
     if (engine::GameObject* sign = multiplierSign.get()) {
         if (auto* picture = sign->GetComponent<engine::SpriteRenderer>()) signFrontLayer_ = picture->sortingLayerName;
     }
-    if (auto* prefs = platform::PlatformServices::Current().preferences) {
-        isMuted = prefs->GetInt(ConstVars::kSoundPreference) != 0;
-        hasVibration = prefs->GetInt(ConstVars::kVibratePreference) != 0;
-    }
+    isMuted = PlayerState::IsSoundMuted();
+    hasVibration = PlayerState::IsVibrationOff();
     if (auto* gm = manager.get()) {
         isTuto = gm->isTuto;
         level = gm->level;
@@ -170,9 +169,7 @@ void TrashCan::OnTriggerEnter(engine::Collider& other) {
     }
 
     if (!isShieldActive) {
-        if (engine::GameObject* background = runtime().Find("Background")) {
-            if (auto* screen = background->GetComponent<PlayFieldController>()) screen->TriggerGameOver(false);
-        }
+        if (auto* screen = MainScreenComponent<PlayFieldController>(runtime())) screen->TriggerGameOver(false);
         return;
     }
     if (gm) {

@@ -1,5 +1,6 @@
 #include "bins/trash_can_swiper.h"
 
+#include "core/main_screen_component.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "bins/bin_row_controller.h"
@@ -13,11 +14,7 @@ void TrashCanSwiper::Awake() {
 }
 
 void TrashCanSwiper::Start() {
-    if (!mainScreen) {
-        if (engine::GameObject* background = runtime().Find("Background")) {
-            mainScreen = background->GetComponent<BinRowController>();
-        }
-    }
+    if (!mainScreen) mainScreen = MainScreenComponent<BinRowController>(runtime());
 }
 
 void TrashCanSwiper::Update() {

@@ -1,21 +1,17 @@
 // What a bin does for the guided first game: each lesson ends with a catch in a bin, and that
 // catch sets up the next lesson.
 #include "bins/trash_can.h"
-#include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "engine/core/runtime.h"
-#include "platform/services/platform_services.h"
-#include "platform/storage/preference_store.h"
 #include "bins/bin_row_controller.h"
 #include "bins/bin_tutorial_hand.h"
 #include "core/game_manager_singleton.h"
 #include "garbage/garbage_item.h"
+#include "progression/player_state.h"
 
 namespace {
 
-BinRowController* PlayField(engine::Runtime& runtime) {
-    engine::GameObject* background = runtime.Find("Background");
-    return background ? background->GetComponent<BinRowController>() : nullptr;
-}
+BinRowController* PlayField(engine::Runtime& runtime) { return MainScreenComponent<BinRowController>(runtime); }
 
 engine::GameObject* HandObject(engine::Runtime& runtime) { return runtime.Find("HandTuto"); }
 
@@ -70,7 +66,7 @@ void TrashCan::tutoLastStep() {
     GameManagerSingleton* gm = manager.get();
     if (!gm) return;
     if (BinRowController* screen = PlayField(runtime())) screen->setTrashCansShadowForTutorial(5);
-    if (auto* prefs = platform::PlatformServices::Current().preferences) prefs->SetInt(ConstVars::tutoKey, 1);
+    PlayerState::MarkTutorialDone();
     if (engine::GameObject* hand = HandObject(runtime())) hand->SetActive(false);
     gm->setGameSpeedForTuto();
     gm->isTuto = false;

@@ -5,6 +5,7 @@
 #include "catalogue/sprite_from_texture.h"
 #include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -22,10 +23,7 @@
 
 namespace {
 
-ScreenSetup* MainScreenController(engine::Runtime& rt) {
-    engine::GameObject* screen = rt.FindWithTag("MainScreen");
-    return screen ? screen->GetComponent<ScreenSetup>() : nullptr;
-}
+ScreenSetup* MainScreenController(engine::Runtime& rt) { return MainScreenComponent<ScreenSetup>(rt); }
 
 } // namespace
 
@@ -153,9 +151,7 @@ void CreateProfile::backButtonPressed() {
     } else {
         SetThrowerMayOpen(true);
     }
-    if (engine::GameObject* background = runtime().Find("Background")) {
-        if (auto* screen = background->GetComponent<ScreenSetup>()) screen->setCoinText();
-    }
+    if (ScreenSetup* screen = MainScreenController(runtime())) screen->setCoinText();
     if (SoundManager* sound = SoundManager::instance) sound->PlayBackButtonSound();
     gameObject().Destroy();
 }

@@ -1,5 +1,6 @@
 #include "catalogue/store_menu_prefab.h"
 
+#include "canvas/canvas_parts.h"
 #include "catalogue/create_profile.h"
 #include "catalogue/scroll_menu_script.h"
 #include "engine/audio/audio_source.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 
 namespace {
 

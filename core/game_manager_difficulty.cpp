@@ -3,8 +3,8 @@
 #include "core/difficulty_modes.h"
 #include "core/game_manager_singleton.h"
 #include "engine/core/game_time.h"
-#include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
+#include "progression/stored_preferences.h"
 
 namespace {
 
@@ -57,20 +57,20 @@ void GameManagerSingleton::UpdateGameSpeedApprentice() {
 }
 
 int GameManagerSingleton::getLevelUnlocked() {
-    auto* prefs = platform::PlatformServices::Current().preferences;
+    platform::PreferenceStore& prefs = StoredPreferences::Store();
     switch (level) {
     case DifficultyModes::kApprentice:
         // Only a suggestion to move on to basic, made after every good enough game.
         return score >= ConstVars::kLevel1Lock ? 1 : 0;
     case DifficultyModes::kBasic:
-        if (prefs && score >= ConstVars::kLevel2Lock && prefs->GetInt(ConstVars::kLevel2Unlocked) != 1) {
-            prefs->SetInt(ConstVars::kLevel2Unlocked, 1);
+        if (score >= ConstVars::kLevel2Lock && prefs.GetInt(ConstVars::kLevel2Unlocked) != 1) {
+            prefs.SetInt(ConstVars::kLevel2Unlocked, 1);
             return DifficultyModes::kPro;
         }
         return 0;
     case DifficultyModes::kPro:
-        if (prefs && score >= ConstVars::kLevel3Lock && prefs->GetInt(ConstVars::kLevel3Unlocked) != 1) {
-            prefs->SetInt(ConstVars::kLevel3Unlocked, 1);
+        if (score >= ConstVars::kLevel3Lock && prefs.GetInt(ConstVars::kLevel3Unlocked) != 1) {
+            prefs.SetInt(ConstVars::kLevel3Unlocked, 1);
             return DifficultyModes::kMaster;
         }
         return 0;
@@ -80,7 +80,7 @@ int GameManagerSingleton::getLevelUnlocked() {
 
 int GameManagerSingleton::setLevelButtonText(engine::UIText* /*text*/) {
     level = DifficultyModes::Next(level);
-    if (auto* prefs = platform::PlatformServices::Current().preferences) prefs->SetInt(ConstVars::kLevelPlayed, level);
+    StoredPreferences::Store().SetInt(ConstVars::kLevelPlayed, level);
     return level;
 }
 

@@ -1,7 +1,8 @@
 #include "core/game_manager_singleton.h"
 
 #include "core/const_vars.h"
-#include "core/objectives_reader.h"
+#include "core/main_screen_component.h"
+#include "progression/objectives_reader.h"
 #include "core/play_field_controller.h"
 #include "catalogue/content_document.h"
 #include "engine/core/log.h"
@@ -11,8 +12,9 @@
 #include "garbage/garbage_types.h"
 #include "garbage/waste_codes.h"
 #include "hud/hud_controller.h"
-#include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
+#include "progression/player_state.h"
+#include "progression/stored_preferences.h"
 
 #include <algorithm>
 
@@ -20,12 +22,7 @@ GameManagerSingleton* GameManagerSingleton::instance = nullptr;
 
 namespace {
 
-platform::PreferenceStore* Prefs() { return platform::PlatformServices::Current().preferences; }
-
-int StoredInt(const char* key) {
-    auto* prefs = Prefs();
-    return prefs ? prefs->GetInt(key) : 0;
-}
+int StoredInt(const char* key) { return StoredPreferences::Store().GetInt(key); }
 
 void DropFrom(GameManagerSingleton::GarbageList& list, const GarbageItem* piece) {
     std::erase_if(list, [piece](const engine::ComponentHandle<GarbageItem>& h) { return h.get() == piece; });
@@ -56,7 +53,7 @@ void GameManagerSingleton::Awake() {
 
     const int stored = StoredInt(ConstVars::kLevelPlayed);
     level = stored == 0 ? 1 : stored;
-    if (StoredInt(ConstVars::tutoKey) == 0) isTuto = true;
+    if (PlayerState::IsTutorialPending()) isTuto = true;
 }
 
 void GameManagerSingleton::OnDestroy() {
@@ -98,9 +95,7 @@ void GameManagerSingleton::Update() {
         if (recycleTimer <= 0.0f) {
             isRecycleChainActive = false;
             recycleTimer = recycleTimerValue;
-            if (auto* screen = runtime().FindWithTag("MainScreen")) {
-                if (auto* controller = screen->GetComponent<PlayFieldController>()) controller->ShowNormalBackground();
-            }
+            if (auto* controller = MainScreenComponent<PlayFieldController>(runtime())) controller->ShowNormalBackground();
         }
     }
 }

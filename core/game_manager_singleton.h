@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
-#include "hud/objective_model.h"
+#include "progression/objective_model.h"
 
 #include <array>
 #include <functional>

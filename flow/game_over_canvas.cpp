@@ -1,5 +1,6 @@
 #include "flow/game_over_canvas.h"
 
+#include "canvas/canvas_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "flow/flow_animations.h"
 #include "flow/flow_prefabs.h"
 #include "flow/game_over_menu.h"

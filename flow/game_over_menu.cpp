@@ -3,6 +3,7 @@
 #include "core/const_vars.h"
 #include "core/difficulty_modes.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
@@ -17,7 +18,6 @@
 #include "flow/screen_setup.h"
 #include "frontend/main_menu.h"
 #include "hud/hud_controller.h"
-#include "hud/objective_model.h"
 #include "platform/services/device_services.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
@@ -25,6 +25,7 @@
 #include "progression/achievement_singleton_manager.h"
 #include "progression/coin_popup_controller.h"
 #include "progression/modal_popup.h"
+#include "progression/objective_model.h"
 #include "progression/objectives_panel.h"
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
@@ -53,10 +54,7 @@ std::size_t EntryOf(int code) { return static_cast<std::size_t>(code - 1); }
 
 // ---- Helpers ---------------------------------------------------------------------------------------
 
-ScreenSetup* GameOverMenu::MainScreen() const {
-    engine::GameObject* background = runtime().Find("Background");
-    return background ? background->GetComponent<ScreenSetup>() : nullptr;
-}
+ScreenSetup* GameOverMenu::MainScreen() const { return MainScreenComponent<ScreenSetup>(runtime()); }
 
 ObjectivesPanel* GameOverMenu::ResultPanel() const {
     engine::GameObject* object = objectivesPanel.get();

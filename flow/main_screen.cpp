@@ -2,9 +2,11 @@
 
 #include "bins/trash_can_prefab.h"
 #include "bins/trash_can_swiper.h"
+#include "canvas/canvas_parts.h"
 #include "core/const_vars.h"
 #include "core/game_manager_prefab.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider_2d.h"
@@ -12,7 +14,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "flow/flow_animations.h"
 #include "flow/flow_prefabs.h"
 #include "flow/game_over_canvas.h"
@@ -163,7 +164,7 @@ void BuildMainScreen(Runtime& rt) {
     GameOverMenu* gameOverMenu = BuildGameOverCanvas(rt);
     const MainMenuParts menu = BuildMainMenuCanvas(rt);
 
-    auto& background = rt.CreateObject("Background");
+    auto& background = rt.CreateObject(kMainScreenObject);
     background.tag = "MainScreen";
     Picture(background, "Worlds/world1", "Background", kWorldOrder);
     background.AddComponent<Animator>()->controller = FlowAnimations::Background();

@@ -1,5 +1,6 @@
 #include "flow/pause_hold.h"
 
+#include "core/main_screen_component.h"
 #include "engine/core/game_time.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_text.h"
@@ -14,7 +15,7 @@ void PauseHold::Awake() {
     timeAcceleration = 2.5f;
     timeInSecs = static_cast<float>(totalTime);
     if (engine::UIText* text = timer.get()) text->text = std::to_string(totalTime);
-    if (engine::GameObject* background = runtime().Find("Background")) mainScreen = background->GetComponent<ScreenSetup>();
+    mainScreen = MainScreenComponent<ScreenSetup>(runtime());
 }
 
 void PauseHold::Update() {

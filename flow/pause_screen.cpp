@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "flow/main_screen.h"
 #include "hud/hud_controller.h"
-#include "hud/objective_model.h"
+#include "progression/objective_model.h"
 #include "progression/objectives_panel.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"

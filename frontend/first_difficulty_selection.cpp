@@ -1,14 +1,15 @@
 #include "frontend/first_difficulty_selection.h"
 
+#include "canvas/canvas_parts.h"
 #include "core/const_vars.h"
 #include "core/difficulty_modes.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "flow/hand_tuto_script.h"
 #include "flow/screen_setup.h"
 #include "platform/storage/preference_store.h"
@@ -87,10 +88,7 @@ GameObject* BuildChoice(Runtime& rt) {
 
 } // namespace
 
-ScreenSetup* FirstDifficultySelection::Screen() const {
-    GameObject* field = runtime().Find("Background");
-    return field ? field->GetComponent<ScreenSetup>() : nullptr;
-}
+ScreenSetup* FirstDifficultySelection::Screen() const { return MainScreenComponent<ScreenSetup>(runtime()); }
 
 void FirstDifficultySelection::Awake() {
     if (GameManagerSingleton* gm = GameManagerSingleton::instance) gm->level = DifficultyModes::kBasic;

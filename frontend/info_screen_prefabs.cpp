@@ -1,11 +1,11 @@
 #include "frontend/info_screen_prefabs.h"
 
+#include "canvas/canvas_parts.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "frontend/about_menu.h"
 #include "frontend/learn_menu.h"
 #include "frontend/other_games_menu.h"

@@ -1,5 +1,6 @@
 #include "frontend/main_menu_canvas.h"
 
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider_2d.h"
@@ -10,7 +11,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
+#include "canvas/canvas_parts.h"
 #include "flow/screen_setup.h"
 #include "frontend/draggable_garbage.h"
 #include "frontend/main_menu.h"
@@ -35,10 +36,7 @@ constexpr float kSecondRowY = 370.0f;
 constexpr float kSideButtonX = 270.0f;
 constexpr float kSlidingMass = 0.2f;
 
-ScreenSetup* Controller(Runtime& rt) {
-    GameObject* background = rt.Find("Background");
-    return background ? background->GetComponent<ScreenSetup>() : nullptr;
-}
+ScreenSetup* Controller(Runtime& rt) { return MainScreenComponent<ScreenSetup>(rt); }
 
 /// A button whose press goes to the main screen's controller.
 UIButton* ScreenButton(Runtime& rt, Transform& parent, const std::string& name, const std::string& picture, Vector2 anchor,

@@ -10,6 +10,7 @@
 #include "frontend/studio_addresses.h"
 #include "platform/storage/preference_store.h"
 #include "progression/modal_popup.h"
+#include "progression/player_state.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
 #include "services/sound_manager.h"
@@ -65,12 +66,12 @@ void OptionsMenu::Update() {
 // ---- Sound and vibration ---------------------------------------------------------------------------
 
 void OptionsMenu::ShowSoundState() {
-    const bool off = StoredPreferences::Store().GetInt(ConstVars::kSoundPreference) != 0;
+    const bool off = PlayerState::IsSoundMuted();
     if (engine::UIImage* image = soundImage.get()) image->SetSprite(off ? soundOff : soundOn);
 }
 
 void OptionsMenu::ShowVibrationState() {
-    const bool off = StoredPreferences::Store().GetInt(ConstVars::kVibratePreference) != 0;
+    const bool off = PlayerState::IsVibrationOff();
     if (engine::UIImage* image = vibrationImage.get()) image->SetSprite(off ? vibrationOff : vibrationOn);
 }
 
@@ -78,11 +79,10 @@ void OptionsMenu::SoundButtonPressed() {
     UsageEvents::Record("optionsSoundButtonPressed");
     ButtonSound();
     SoundManager* sound = Sound();
-    auto& prefs = StoredPreferences::Store();
     // The stored value decides when there is no sound service, so the switch still works.
-    const bool wasMuted = sound ? sound->isMuted : prefs.GetInt(ConstVars::kSoundPreference) != 0;
+    const bool wasMuted = sound ? sound->isMuted : PlayerState::IsSoundMuted();
     const bool muted = !wasMuted;
-    prefs.SetInt(ConstVars::kSoundPreference, muted ? 1 : 0);
+    PlayerState::SetSoundMuted(muted);
     if (sound) {
         sound->isMuted = muted;
         sound->setSoundManagerVolume(muted ? 0.0f : 1.0f);
@@ -93,8 +93,7 @@ void OptionsMenu::SoundButtonPressed() {
 void OptionsMenu::VibrationButtonPressed() {
     UsageEvents::Record("optionsVibrateButtonPressed");
     ButtonSound();
-    auto& prefs = StoredPreferences::Store();
-    prefs.SetInt(ConstVars::kVibratePreference, prefs.GetInt(ConstVars::kVibratePreference) != 0 ? 0 : 1);
+    PlayerState::SetVibrationOff(!PlayerState::IsVibrationOff());
     ShowVibrationState();
 }
 

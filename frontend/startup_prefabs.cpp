@@ -1,11 +1,11 @@
 #include "frontend/startup_prefabs.h"
 
+#include "canvas/canvas_parts.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "frontend/custom_splash.h"
 #include "frontend/options_prefabs.h"
 #include "frontend/tutorial_video_screen.h"

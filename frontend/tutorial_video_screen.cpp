@@ -2,6 +2,7 @@
 
 #include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/core/game_time.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -117,9 +118,7 @@ void TutorialVideoScreen::skipButtonPressed() {
     if (prefs.GetInt(CustomSplash::kFirstTimeKey) == 0) {
         if (gm) gm->tutoVideoSkip = true;
         prefs.SetInt(CustomSplash::kFirstTimeKey, 1);
-        if (engine::GameObject* background = runtime().Find("Background")) {
-            if (auto* screen = background->GetComponent<ScreenSetup>()) screen->playButtonPressed();
-        }
+        if (auto* screen = MainScreenComponent<ScreenSetup>(runtime())) screen->playButtonPressed();
     }
     ReleasePlayer();
     gameObject().SetActive(false);

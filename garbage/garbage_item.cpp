@@ -2,6 +2,7 @@
 
 #include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "core/play_field_controller.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kTriggerLineTag = "boxCollider";
 constexpr const char* kFloorTag = "floorCollider";
-constexpr const char* kPlayFieldName = "Background";
 constexpr const char* kHudName = "HUD";
 /// Pixels per world unit of a piece's picture (the art is drawn 100 pixels square).
 constexpr float kPiecePixelsPerUnit = 125.0f;
@@ -280,9 +280,7 @@ void GarbageItem::OnTriggerEnter(engine::Collider& other) {
     }
     if (column == 0.0f && body.tag == kFloorTag) {
         removeGarbageFromScene();
-        if (auto* field = runtime().Find(kPlayFieldName)) {
-            if (auto* controller = field->GetComponent<PlayFieldController>()) controller->TriggerGameOver(false);
-        }
+        if (auto* controller = MainScreenComponent<PlayFieldController>(runtime())) controller->TriggerGameOver(false);
     }
 }
 

@@ -1,14 +1,12 @@
 #include "hud/eco_text_script.h"
 
-#include "core/const_vars.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "platform/services/platform_services.h"
-#include "platform/storage/preference_store.h"
+#include "progression/player_state.h"
 #include "services/localization_manager.h"
 
 namespace {
@@ -27,9 +25,7 @@ void EcoTextScript::Awake() {
                                                           : CongratKey(i));
     }
     if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) worldPosition = rect->anchoredPosition;
-    if (auto* prefs = platform::PlatformServices::Current().preferences) {
-        isMuted = prefs->GetInt(ConstVars::kSoundPreference) != 0;
-    }
+    isMuted = PlayerState::IsSoundMuted();
 }
 
 void EcoTextScript::OnAnimationEvent(const std::string& eventName) {

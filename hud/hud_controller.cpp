@@ -1,6 +1,7 @@
 #include "hud/hud_controller.h"
 
 #include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
@@ -11,9 +12,9 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "hud/eco_text_script.h"
-#include "hud/objective_model.h"
-#include "platform/services/platform_services.h"
+#include "progression/objective_model.h"
 #include "platform/storage/preference_store.h"
+#include "progression/stored_preferences.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"
 #include "core/game_manager_singleton.h"
@@ -42,7 +43,7 @@ void SetLabel(engine::GameObject& object, const std::string& text, bool onChild)
 
 template <class Role>
 Role* HudController::MainScreen() {
-    if (!mainScreen) mainScreen = runtime().Find("Background");
+    if (!mainScreen) mainScreen = MainScreenObject(runtime());
     return mainScreen ? mainScreen->GetComponent<Role>() : nullptr;
 }
 
@@ -238,9 +239,7 @@ bool HudController::CheckObjectives() {
 void HudController::SetObjectiveCompletion(int index) {
     if (!objective || index < 0 || index > 2) return;
     objective->SetObjectiveCompleted(index);
-    if (auto* prefs = platform::PlatformServices::Current().preferences) {
-        prefs->SetInt(objective->tags[static_cast<std::size_t>(index)], 1);
-    }
+    StoredPreferences::Store().SetInt(objective->tags[static_cast<std::size_t>(index)], 1);
 }
 
 void HudController::StartTimerChallenge(float seconds) {

@@ -1,17 +1,12 @@
 #include "powerups/explosion_power_up.h"
 
-#include "core/const_vars.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
-#include "platform/services/platform_services.h"
-#include "platform/storage/preference_store.h"
+#include "progression/player_state.h"
 
 namespace {
 
-bool IsSoundOff() {
-    auto* prefs = platform::PlatformServices::Current().preferences;
-    return prefs && prefs->GetInt(ConstVars::kSoundPreference) != 0;
-}
+bool IsSoundOff() { return PlayerState::IsSoundMuted(); }
 
 } // namespace
 

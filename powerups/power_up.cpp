@@ -1,6 +1,7 @@
 #include "powerups/power_up.h"
 
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "core/power_up_play_field.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_time.h"
@@ -24,7 +25,7 @@ void PowerUp::Awake() {
 
 void PowerUp::Start() {
     manager = GameManagerSingleton::instance;
-    mainScreen = runtime().FindWithTag("MainScreen");
+    mainScreen = MainScreenObject(runtime());
     GameManagerSingleton* gm = manager.get();
     randomPowerUp = gm ? gm->GetRandomPowerUp() : -1;
     // Only owned kinds are offered; with none there is nothing to offer.

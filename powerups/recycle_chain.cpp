@@ -1,29 +1,26 @@
 #include "powerups/recycle_chain.h"
 
-#include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "core/power_up_play_field.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
-#include "platform/services/platform_services.h"
-#include "platform/storage/preference_store.h"
 #include "powerups/rushmore_faces.h"
 #include "powerups/rushmore_prefab.h"
+#include "progression/player_state.h"
 #include "services/sprite_background_scaler.h"
 
 #include <algorithm>
 
 void RecycleChain::Awake() {
-    auto* prefs = platform::PlatformServices::Current().preferences;
-    const bool soundOff = prefs && prefs->GetInt(ConstVars::kSoundPreference) != 0;
-    if (initSFX && !soundOff) {
+    if (initSFX && !PlayerState::IsSoundMuted()) {
         if (auto* source = gameObject().GetComponent<engine::AudioSource>()) {
             source->clip = initSFX;
             source->Play();
         }
     }
-    mainScreen = runtime().FindWithTag("MainScreen");
+    mainScreen = MainScreenObject(runtime());
     // The monument stands only in the first world; elsewhere it is switched off and not found.
     engine::GameObject* faces = runtime().FindWithTag(kRushmoreTag);
     rushmore = faces ? faces->GetComponent<RushmoreFaces>() : nullptr;

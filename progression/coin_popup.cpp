@@ -1,5 +1,6 @@
 #include "progression/coin_popup.h"
 
+#include "core/main_screen_component.h"
 #include "engine/core/runtime.h"
 #include "flow/screen_setup.h"
 #include "services/sound_manager.h"
@@ -10,9 +11,7 @@ void CoinPopup::Update() {
 
 void CoinPopup::openButtonPressed() {
     if (isClosing()) return;
-    if (engine::GameObject* background = runtime().Find("Background")) {
-        if (auto* screen = background->GetComponent<ScreenSetup>()) screen->giftButtonPressed();
-    }
+    if (auto* screen = MainScreenComponent<ScreenSetup>(runtime())) screen->giftButtonPressed();
     Close();
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_loader.h"
 #include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -46,10 +47,7 @@ void ShiftDown(engine::GameObject* object, float by) {
     if (auto* rect = object->GetComponent<engine::RectTransform>()) rect->anchoredPosition.y -= by;
 }
 
-ScreenSetup* MainScreen(engine::Runtime& rt) {
-    engine::GameObject* background = rt.Find("Background");
-    return background ? background->GetComponent<ScreenSetup>() : nullptr;
-}
+ScreenSetup* MainScreen(engine::Runtime& rt) { return MainScreenComponent<ScreenSetup>(rt); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/difficulty_modes.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -11,11 +12,11 @@
 #include "flow/main_screen.h"
 #include "flow/screen_setup.h"
 #include "hud/hud_controller.h"
-#include "hud/objective_model.h"
 #include "platform/storage/preference_store.h"
 #include "progression/custom_toggle.h"
 #include "progression/modal_popup.h"
 #include "progression/objective_icon.h"
+#include "progression/objective_model.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
 #include "services/sound_manager.h"
@@ -55,9 +56,7 @@ std::string ObjectivesPanel::ObjectiveSentence(const std::string& key, int count
 
 void ObjectivesPanel::FindServices() {
     manager = GameManagerSingleton::instance;
-    if (!mainScreen) {
-        if (engine::GameObject* screen = runtime().FindWithTag("MainScreen")) mainScreen = screen->GetComponent<ScreenSetup>();
-    }
+    if (!mainScreen) mainScreen = MainScreenComponent<ScreenSetup>(runtime());
     if (!HUD) HUD = runtime().FindWithTag("HUD");
 }
 

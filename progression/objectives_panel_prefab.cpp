@@ -1,5 +1,6 @@
 #include "progression/objectives_panel_prefab.h"
 
+#include "canvas/canvas_parts.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "progression/custom_toggle.h"
 #include "progression/objectives_panel.h"
 #include "services/hide_animated_object.h"

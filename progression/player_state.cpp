@@ -98,9 +98,15 @@ bool PlayerState::IsLevelOpen(int levelCode) {
 
 bool PlayerState::IsTutorialPending() { return Store().GetInt(Keys::tutoKey) == 0; }
 
+void PlayerState::MarkTutorialDone() { Store().SetInt(Keys::tutoKey, 1); }
+
 bool PlayerState::IsSoundMuted() { return Store().GetInt(Keys::kSoundPreference) != 0; }
 
+void PlayerState::SetSoundMuted(bool muted) { Store().SetInt(Keys::kSoundPreference, muted ? 1 : 0); }
+
 bool PlayerState::IsVibrationOff() { return Store().GetInt(Keys::kVibratePreference) != 0; }
+
+void PlayerState::SetVibrationOff(bool off) { Store().SetInt(Keys::kVibratePreference, off ? 1 : 0); }
 
 void PlayerState::CountGamePlayed() {
     auto& store = Store();

@@ -50,8 +50,12 @@ public:
     /// Basic and apprentice are always open; pro and master once their flag is set.
     static bool IsLevelOpen(int levelCode);
     static bool IsTutorialPending();
+    /// The guided first game is played: the next game is a normal one.
+    static void MarkTutorialDone();
     static bool IsSoundMuted();
+    static void SetSoundMuted(bool muted);
     static bool IsVibrationOff();
+    static void SetVibrationOff(bool off);
 
     // ---- Counters and records -----------------------------------------------------------------
     /// Counts a started game, up to kMaxCountedPlays and no further.

@@ -1,12 +1,12 @@
 #include "progression/reward_popup_prefabs.h"
 
+#include "canvas/canvas_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "progression/coin_popup.h"
 #include "progression/coin_popup_controller.h"
 #include "progression/note_popup.h"

@@ -1,11 +1,11 @@
 #include "services/games_service_prefabs.h"
 
+#include "canvas/canvas_parts.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
 #include "services/leaderboard_screen.h"
 #include "services/local_games_service.h"
 #include "services/sign_in_screen.h"

@@ -1,12 +1,12 @@
 #include "services/house_video_screen.h"
 
+#include "canvas/canvas_parts.h"
 #include "engine/core/game_time.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
-#include "flow/canvas_parts.h"
 #include "platform/services/platform_services.h"
 #include "platform/video/video_player.h"
 #include "services/video_surface_fit.h"

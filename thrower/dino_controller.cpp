@@ -9,9 +9,9 @@
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 #include "garbage/garbage_item.h"
-#include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
 #include "progression/player_state.h"
+#include "progression/stored_preferences.h"
 #include "services/sound_manager.h"
 #include "thrower/objectives_panel_opener.h"
 
@@ -231,15 +231,14 @@ void DinoController::setCostumeFrames(const CostumeModel* costumeData) {
 }
 
 void DinoController::saveCostumeData(const CostumeModel* data) {
-    auto* prefs = platform::PlatformServices::Current().preferences;
-    if (!prefs) return;
+    platform::PreferenceStore& prefs = StoredPreferences::Store();
     if (!data) {
-        prefs->SetString(costume1Key, "");
+        prefs.SetString(costume1Key, "");
         return;
     }
-    prefs->SetString(costume1Key, data->frame1);
-    prefs->SetString(costume2Key, data->frame2);
-    prefs->SetInt(faceFrontKey, data->faceLayerFront ? 1 : 0);
+    prefs.SetString(costume1Key, data->frame1);
+    prefs.SetString(costume2Key, data->frame2);
+    prefs.SetInt(faceFrontKey, data->faceLayerFront ? 1 : 0);
 }
 
 // ---- Wardrobe shortcut -------------------------------------------------------------------------------------------

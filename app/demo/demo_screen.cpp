@@ -14,8 +14,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
+#include "progression/stored_preferences.h"
 #include "services/sound_manager.h"
 #include "services/sound_manager_prefab.h"
 
@@ -228,9 +228,8 @@ void BuildDemo(Runtime& rt) {
         if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
         if (auto* d = dropHandle.get()) d->Drop();
         // Kept across runs, so that a restart can be seen to keep what was stored.
-        if (auto* prefs = platform::PlatformServices::Current().preferences) {
-            prefs->SetInt(kDemoDropsPreference, prefs->GetInt(kDemoDropsPreference) + 1);
-        }
+        platform::PreferenceStore& prefs = StoredPreferences::Store();
+        prefs.SetInt(kDemoDropsPreference, prefs.GetInt(kDemoDropsPreference) + 1);
     };
     Text(rt, buttonObject.transform, "DropLabel", texts.button, {0.5f, 0.5f}, {0.0f, 6.0f}, {380.0f, 120.0f}, 64.0f,
          Color::FromHex(0xFFFFFF));

@@ -9,6 +9,7 @@
 #include "core/const_vars.h"
 #include "core/game_manager_prefab.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "core/play_field_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -176,7 +177,7 @@ void BuildBinsDev(Runtime& rt) {
     clouds->cloud1 = kCloud1Prefab;
     clouds->cloud2 = kCloud2Prefab;
 
-    auto& background = DevPicture(rt, "Background", "Worlds/world1", {}, 100.0f, "Background", -10);
+    auto& background = DevPicture(rt, kMainScreenObject, "Worlds/world1", {}, 100.0f, "Background", -10);
     background.tag = "MainScreen";
     background.AddComponent<SpriteBackgroundScaler>();
     auto* field = background.AddComponent<BinsDevField>();

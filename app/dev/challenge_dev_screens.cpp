@@ -3,6 +3,7 @@
 #include "app/dev/dev_start_up.h"
 #include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "flow/game_over_menu.h"
@@ -10,8 +11,8 @@
 #include "flow/screen_setup.h"
 #include "flow/startup_screen.h"
 #include "frontend/main_menu.h"
-#include "hud/objective_model.h"
 #include "platform/storage/preference_store.h"
+#include "progression/objective_model.h"
 #include "progression/objectives_panel.h"
 #include "progression/stored_preferences.h"
 
@@ -63,10 +64,7 @@ public:
     void Start() override { StartRoutine(Play()); }
 
 private:
-    ScreenSetup* MainScreen() const {
-        GameObject* background = runtime().Find("Background");
-        return background ? background->GetComponent<ScreenSetup>() : nullptr;
-    }
+    ScreenSetup* MainScreen() const { return MainScreenComponent<ScreenSetup>(runtime()); }
 
     ObjectivesPanel* MenuPanel() const {
         GameObject* panel = runtime().FindIncludingInactive("ChallengePanel");

@@ -4,6 +4,7 @@
 #include "core/const_vars.h"
 #include "core/game_manager_prefab.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "core/play_field_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -98,7 +99,7 @@ void BuildPlayDev(Runtime& rt) {
     auto* camera = cameraObject.AddComponent<Camera>();
     camera->orthographicSize = kPlayDevCameraSize;
 
-    auto& background = DevPicture(rt, "Background", "Worlds/world1", {}, 100.0f, "Background", -10);
+    auto& background = DevPicture(rt, kMainScreenObject, "Worlds/world1", {}, 100.0f, "Background", -10);
     background.tag = "MainScreen";
     background.AddComponent<SpriteBackgroundScaler>();
     background.AddComponent<PlayDevController>();

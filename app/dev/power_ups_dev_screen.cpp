@@ -3,6 +3,7 @@
 #include "app/dev/dev_start_up.h"
 #include "core/const_vars.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -53,10 +54,7 @@ public:
     void Start() override { StartRoutine(Play()); }
 
 private:
-    ScreenSetup* MainScreen() const {
-        GameObject* background = runtime().Find("Background");
-        return background ? background->GetComponent<ScreenSetup>() : nullptr;
-    }
+    ScreenSetup* MainScreen() const { return MainScreenComponent<ScreenSetup>(runtime()); }
 
     Routine Play() {
         co_await WaitUntil([this] { return runtime().currentScreen() == kMainScreen && MainScreen(); });

@@ -2,6 +2,7 @@
 
 #include "app/dev/dev_start_up.h"
 #include "core/const_vars.h"
+#include "core/main_screen_component.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -70,10 +71,7 @@ public:
     void Start() override { StartRoutine(Play()); }
 
 private:
-    ScreenSetup* MainScreen() const {
-        GameObject* background = runtime().Find("Background");
-        return background ? background->GetComponent<ScreenSetup>() : nullptr;
-    }
+    ScreenSetup* MainScreen() const { return MainScreenComponent<ScreenSetup>(runtime()); }
 
     Routine Play() {
         co_await WaitUntil([this] {

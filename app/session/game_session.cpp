@@ -1,5 +1,6 @@
 #include "app/session/game_session.h"
 
+#include "app/dev/dev_screens.h"
 #include "app/game_setup.h"
 #include "app/session/content_asset_reader.h"
 #include "app/session/settings_document.h"
@@ -80,6 +81,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
     platform::FilePreferenceStore::Options storage;
     storage.merge = &PreferenceMerge::Combine;
     session->preferences_ = std::make_unique<platform::FilePreferenceStore>(dataDir, std::move(storage));
+    if (config.preferenceLayer) session->preferenceLayer_ = config.preferenceLayer(*session->preferences_);
     session->device_ = config.device ? std::move(config.device) : std::make_unique<platform::NullDeviceServices>();
     session->http_ = config.http ? std::move(config.http) : std::make_unique<platform::NullHttpClient>();
     session->clock_ = config.clock ? std::move(config.clock) : std::make_unique<platform::SystemDeviceClock>();
@@ -90,7 +92,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
         config.language.empty() ? DeviceLanguage::NameFromCode(session->device_->DeviceLanguageCode()) : config.language;
 
     auto& services = platform::PlatformServices::Current();
-    services.preferences = session->preferences_.get();
+    services.preferences = &session->gameStore();
     services.content = session->content_.get();
     services.device = session->device_.get();
     services.languageName = session->language_;
@@ -110,6 +112,7 @@ std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& err
         RewardedVideoService::Attach(session->videoAds_.get());
     }
     GameRegistration registration = RegisterGame(rt);
+    RegisterDevScreens(rt);
     session->firstScreen_ = std::move(registration.firstScreen);
     session->startScreen_ = std::move(config.startScreen);
     session->requiredDocuments_ = std::move(registration.requiredDocuments);
@@ -133,6 +136,11 @@ void GameSession::Step(float realSeconds) {
 }
 
 const engine::AssetReader& GameSession::assets() const { return *assets_; }
+
+platform::PreferenceStore& GameSession::gameStore() {
+    if (preferenceLayer_) return *preferenceLayer_;
+    return *preferences_;
+}
 
 bool GameSession::CheckContent(std::string& error) const {
     for (const std::string& file : requiredDocuments_) {
@@ -161,7 +169,8 @@ void GameSession::SetApplicationPaused(bool paused) {
 
 bool GameSession::Boot() {
     if (skipIntroduction_) {
-        if (preferences_->GetInt(CustomSplash::kFirstTimeKey) == 0) preferences_->SetInt(CustomSplash::kFirstTimeKey, 1);
+        platform::PreferenceStore& store = gameStore();
+        if (store.GetInt(CustomSplash::kFirstTimeKey) == 0) store.SetInt(CustomSplash::kFirstTimeKey, 1);
         CustomSplash::endAtOnce = true;
     }
     ConstVars::AttachScreen([this] { return ConstVars::ScreenPixels{runtime_.screenWidth(), runtime_.screenHeight()}; });

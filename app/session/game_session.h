@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace platform {
 class ContentStore;
 class DeviceServices;
 class FilePreferenceStore;
+class PreferenceStore;
 class VideoPlayerFactory;
 } // namespace platform
 
@@ -48,6 +50,10 @@ public:
         std::string timeServiceUrl;
         /// Null plays videos by the frame clock without drawing them (headless runs and tests).
         std::unique_ptr<platform::VideoPlayerFactory> video;
+        /// Wraps the preference file in the store the game reads and writes through, made as soon as
+        /// the file is open; null lets the game use the file itself. A browser copies each change
+        /// on to browser storage this way, or a closed tab would forget it.
+        std::function<std::unique_ptr<platform::PreferenceStore>(platform::FilePreferenceStore&)> preferenceLayer;
         /// Starts as a returning player past the splash: "firstTime" is stored as 1 when it is 0
         /// and the splash ends on its first frame. For replays, bots and tests that begin at the menu.
         bool skipIntroduction = false;
@@ -60,6 +66,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     engine::Runtime& runtime() { return runtime_; }
+    /// The preference file itself, for what looks at the stored data as a whole (the state dump, a
+    /// bot's preparation, tests); the game reads and writes through StoredPreferences.
     platform::FilePreferenceStore& preferences() { return *preferences_; }
     platform::ContentStore& content() { return *content_; }
     platform::DeviceServices& device() { return *device_; }
@@ -85,8 +93,12 @@ public:
 
 private:
     GameSession() = default;
+    /// The store the game reads and writes through: the layer over the file when there is one.
+    platform::PreferenceStore& gameStore();
 
     std::unique_ptr<platform::FilePreferenceStore> preferences_;
+    /// Config::preferenceLayer's store over preferences_; after it, so that it goes first.
+    std::unique_ptr<platform::PreferenceStore> preferenceLayer_;
     std::unique_ptr<platform::ContentStore> content_;
     std::unique_ptr<ContentAssetReader> assets_;
     std::unique_ptr<platform::DeviceServices> device_;

@@ -3,6 +3,7 @@
 #include "app/session/game_session.h"
 #include "bins/trash_can.h"
 #include "core/game_manager_singleton.h"
+#include "core/main_screen_component.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -18,7 +19,7 @@
 #include "progression/reward_popup.h"
 #include "progression/coin_wallet.h"
 #include "engine/ui/ui_text.h"
-#include "hud/objective_model.h"
+#include "progression/objective_model.h"
 
 #include <cmath>
 #include <optional>
@@ -99,8 +100,7 @@ json GameState(engine::Runtime& rt) {
     state["bins"] = std::move(bins);
 
     // What the play field shows, which the wardrobe changes at once; the stored choice is in prefs.
-    const engine::GameObject* background = rt.Find("Background");
-    const auto* world = background ? background->GetComponent<engine::SpriteRenderer>() : nullptr;
+    const auto* world = MainScreenComponent<engine::SpriteRenderer>(rt);
     state["world"] = world ? world->sprite.path : "";
     return state;
 }

@@ -4,7 +4,6 @@
 #include "app/session/state_dump.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
-#include "platform/services/platform_services.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_render_backend.h"
@@ -68,13 +67,13 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
     config.timeServiceUrl = platform::FetchHttpClient::PageOrigin();
     // The browser's own video element; the files wait on the site (see cmake/web.cmake).
     config.video = std::make_unique<platform::WebVideoPlayerFactory>(kVideoSiteFolder);
+    // In a browser each change must also reach browser storage, or a closed tab forgets it.
+    config.preferenceLayer = [](platform::FilePreferenceStore& files) -> std::unique_ptr<platform::PreferenceStore> {
+        return std::make_unique<platform::PersistedPreferenceStore>(files);
+    };
     game->session_ = GameSession::Create(std::move(config), error);
     if (!game->session_) return nullptr;
     if (!game->session_->CheckContent(error)) return nullptr;
-    // The game writes through the platform's store; in a browser each change must also reach
-    // browser storage, or a closed tab forgets it.
-    game->preferences_ = std::make_unique<platform::PersistedPreferenceStore>(game->session_->preferences());
-    platform::PlatformServices::Current().preferences = game->preferences_.get();
 
     engine::Runtime& runtime = game->session_->runtime();
     game->backend_ = platform::SdlRenderBackend::CreateForWindow(*game->window_, game->session_->assets(), error);

@@ -6,7 +6,6 @@
 #include <string>
 
 namespace platform {
-class PersistedPreferenceStore;
 class SdlAudioDevice;
 class SdlContext;
 class SdlRenderBackend;
@@ -19,7 +18,8 @@ namespace app {
 class GameSession;
 
 /// The game in a browser tab: the SDL platform on the page's canvas, preferences in browser
-/// storage, and the page's lifecycle as the application's (hidden is in the background).
+/// storage (the session's preference layer), and the page's lifecycle as the application's
+/// (hidden is in the background).
 class WebGame {
 public:
     /// Where preferences are kept; mounted as persistent browser storage before Create.
@@ -51,7 +51,6 @@ private:
     std::unique_ptr<platform::SdlContext> sdl_;
     std::unique_ptr<platform::SdlWindow> window_;
     std::unique_ptr<GameSession> session_;
-    std::unique_ptr<platform::PersistedPreferenceStore> preferences_;
     std::unique_ptr<platform::SdlRenderBackend> backend_;
     std::unique_ptr<platform::SdlTextMeasurer> textMeasurer_;
     std::unique_ptr<platform::SdlAudioDevice> audio_;

@@ -3,10 +3,9 @@
 #include "app/session/options.h"
 #include "app/web/web_game.h"
 #include "engine/core/log.h"
-#include "platform/services/platform_services.h"
-#include "platform/storage/preference_store.h"
 #include "platform/web/persistent_folder.h"
 #include "platform/web/web_page.h"
+#include "progression/player_state.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +25,7 @@ void Start(bool storageReadable) {
         return;
     }
     // Before the first frame, in which the start-up screen makes the game manager that reads it.
-    if (options.tutorialDone) platform::PlatformServices::Current().preferences->SetInt("isTutoEnabled", 1);
+    if (options.tutorialDone) PlayerState::MarkTutorialDone();
     platform::WebPage::Install([](bool hidden) { game->SetHidden(hidden); });
     platform::WebPage::SetStateProvider([] { return game->StateJson(); });
     platform::WebPage::RunAnimationLoop([] { game->Frame(); });

@@ -3,11 +3,11 @@
 #include "core/const_vars.h"
 #include "core/game_manager_prefab.h"
 #include "core/game_manager_singleton.h"
-#include "core/objectives_reader.h"
 #include "engine/core/runtime.h"
 #include "garbage/garbage_item.h"
 #include "garbage/waste_codes.h"
 #include "platform/storage/preference_store.h"
+#include "progression/objectives_reader.h"
 #include "tests/core/gameplay_field.h"
 
 #include <gtest/gtest.h>

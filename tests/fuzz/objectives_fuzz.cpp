@@ -1,5 +1,5 @@
 // The challenge levels document.
-#include "core/objectives_reader.h"
+#include "progression/objectives_reader.h"
 #include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/objective_model.h"
+#include "progression/objective_model.h"
 #include "tests/flow/main_screen_game.h"
 
 #include <initializer_list>
