@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     if (!session->Boot()) return Fail("no screen named " + options.startScreen);
     const long screenshotAt = options.screenshotAt >= 0 ? options.screenshotAt : options.frames;
     bool screenshotTaken = false;
+    double runSeconds = 0.0;
     std::uint64_t lastTicks = platform::SdlClock::Ticks();
     const double tickSeconds = platform::SdlClock::SecondsPerTick();
     // A window's loop keeps to the display's rate, and to 20 frames a second while nothing on the
@@ -165,13 +166,15 @@ int main(int argc, char** argv) {
         replay.Apply(frame, runtime.input(), runtime.surfaceHeight());
         if (bot) bot->BeforeFrame();
         session->Step(dt);
+        runSeconds += static_cast<double>(dt);
+        const bool timeUp = options.seconds >= 0.0 && runSeconds >= options.seconds;
         if (window) {
             const bool changed = static_cast<platform::SdlRenderBackend&>(*backend).lastFrameChanged();
             const double wait = pacer.FrameEnded(static_cast<double>(platform::SdlClock::Ticks()) * tickSeconds, changed,
                                                   runtime.calmFrame());
             if (wait > 0.0) platform::SdlClock::WaitForEvent(static_cast<int>(wait * 1000.0));
         }
-        if (!options.screenshotFile.empty() && frame == screenshotAt) {
+        if (!options.screenshotFile.empty() && (frame == screenshotAt || (timeUp && options.screenshotAt < 0))) {
             if (!backend->SaveScreenshot(options.screenshotFile, error)) return Fail(options.screenshotFile + ": " + error);
             screenshotTaken = true;
         }
@@ -181,6 +184,7 @@ int main(int argc, char** argv) {
             const std::string file = (std::filesystem::path(options.recordDir) / name).string();
             if (!backend->SaveScreenshot(file, error)) return Fail(file + ": " + error);
         }
+        if (timeUp) break;
     }
     if (!options.screenshotFile.empty() && !screenshotTaken) {
         return Fail(options.screenshotFile + ": frame " + std::to_string(screenshotAt) + " was never reached");

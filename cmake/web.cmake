@@ -110,6 +110,7 @@ set(BINWHIRL_WEB_LINK_FLAGS
     "--js-library=${CMAKE_SOURCE_DIR}/platform/web/browser_glue.js"
     "--js-library=${CMAKE_SOURCE_DIR}/platform/web/share_glue.js"
     "--js-library=${CMAKE_SOURCE_DIR}/platform/web/text_field_glue.js"
+    "--js-library=${CMAKE_SOURCE_DIR}/platform/web/video_element.js"
     "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"   # the page reads the state query's answer
     # Called from SDL2's own JavaScript (its audio driver), which Emscripten cannot see into. From a
     # file, because the names start with '$', which the generated build scripts mangle.
@@ -132,15 +133,17 @@ function(binwhirl_add_web_program)
     target_link_options(binwhirl PRIVATE ${BINWHIRL_WEB_LINK_FLAGS})
     # A .js output, not .html: the page is our own (web/), and Emscripten's HTML minifier is not packaged.
     set_target_properties(binwhirl PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${BINWHIRL_WEB_SITE_DIR}"
-        LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/browser_glue.js;${CMAKE_SOURCE_DIR}/platform/web/share_glue.js;${CMAKE_SOURCE_DIR}/platform/web/text_field_glue.js;${CMAKE_SOURCE_DIR}/platform/web/sdl_js_dependencies.txt")
+        LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/browser_glue.js;${CMAKE_SOURCE_DIR}/platform/web/share_glue.js;${CMAKE_SOURCE_DIR}/platform/web/text_field_glue.js;${CMAKE_SOURCE_DIR}/platform/web/video_element.js;${CMAKE_SOURCE_DIR}/platform/web/sdl_js_dependencies.txt")
 
-    # The staged content (with whatever the build renders into it), mounted at /content.
+    # The staged content (with whatever the build renders into it), mounted at /content. Videos
+    # stay out of it: the browser fetches them from the site's content/ folder when first shown
+    # (tools/web/stage_site.cmake puts them there), so the first download stays small.
     set(_data "${BINWHIRL_WEB_SITE_DIR}/binwhirl.data")
     set(_data_js "${BINWHIRL_WEB_SITE_DIR}/binwhirl.content.js")
     add_custom_command(OUTPUT "${_data}" "${_data_js}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${BINWHIRL_WEB_SITE_DIR}"
         COMMAND "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager" "${_data}"
-                --preload "${BINWHIRL_CONTENT_OUT}@/content" "--js-output=${_data_js}"
+                --preload "${BINWHIRL_CONTENT_OUT}@/content" --exclude "*.webm" "*.mp4" "--js-output=${_data_js}"
         DEPENDS "${CMAKE_BINARY_DIR}/content.stamp" binwhirl_content
         COMMENT "Packing the content for the browser"
         VERBATIM)
@@ -149,6 +152,7 @@ function(binwhirl_add_web_program)
     set(_worker "${BINWHIRL_WEB_SITE_DIR}/sw.js")
     add_custom_command(OUTPUT "${_worker}"
         COMMAND "${CMAKE_COMMAND}" "-DPAGE_DIR=${CMAKE_SOURCE_DIR}/web" "-DSITE_DIR=${BINWHIRL_WEB_SITE_DIR}"
+                "-DCONTENT_DIR=${BINWHIRL_CONTENT_OUT}"
                 -P "${CMAKE_SOURCE_DIR}/tools/web/stage_site.cmake"
         DEPENDS ${_page} "${_data}" "${_data_js}" binwhirl "${CMAKE_SOURCE_DIR}/tools/web/stage_site.cmake"
         COMMENT "Staging the web page"

@@ -65,11 +65,12 @@ GameObject* BuildAboutMenu(Runtime& rt) {
     PictureNode(rt, p, "Picture", "Options/about_picture", kCentre, {0.0f, 240.0f}, {640.0f, 640.0f});
     about->contact = Label(rt, p, "Contact", {0.0f, -210.0f}, {780.0f, 200.0f}, 56.0f, kInk);
     about->contact->wrap = true;
-    auto* email = Button(rt, p, "EmailButton", "Menu/button_blue", kCentre, {0.0f, -450.0f}, {460.0f, 160.0f},
+    // The picture keeps its shape (420 x 170): a box of that shape is the button as drawn. The
+    // envelope sits inside its rounded left end, the word between it and the right end.
+    auto* email = Button(rt, p, "EmailButton", "Menu/button_blue", kCentre, {0.0f, -450.0f}, {440.0f, 178.0f},
                          Call(handle, &AboutMenu::onEmailPressed));
-    // Right of the envelope drawn beside it.
-    PictureNode(rt, email->gameObject().transform, "Envelope", "Options/envelope", kCentre, {-160.0f, 6.0f}, {100.0f, 76.0f});
-    ShadowedLabel(rt, email->gameObject().transform, "Label", {50.0f, 8.0f}, {300.0f, 100.0f}, 56.0f, kPaper, {}, "write_to_us");
+    PictureNode(rt, email->gameObject().transform, "Envelope", "Options/envelope", kCentre, {-133.0f, 6.0f}, {84.0f, 64.0f});
+    ShadowedLabel(rt, email->gameObject().transform, "Label", {46.0f, 8.0f}, {258.0f, 100.0f}, 56.0f, kPaper, {}, "write_to_us");
     about->emailButton = &email->gameObject();
     Button(rt, screen.transform, "AboutBackButton", "Menu/back_button", kTopLeft, {110.0f, -120.0f}, {150.0f, 150.0f},
            Call(handle, &AboutMenu::onBackButtonPressed));

@@ -3,7 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "flow/canvas_parts.h"
+#include "canvas/canvas_parts.h"
 
 namespace {
 

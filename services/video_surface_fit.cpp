@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "platform/video/video_player.h"
 
 namespace {
@@ -22,6 +23,10 @@ void FitVideoSurface(engine::Runtime& runtime, engine::RectTransform& surface, p
         width = height * aspect;
     }
     surface.sizeDelta = {width, height};
+    // A video shown beneath the game's drawing is seen through the surface, under the captions.
+    if (auto* image = surface.gameObject().GetComponent<engine::UIImage>()) {
+        image->seeThrough = player && player->drawnBeneathCanvas();
+    }
     if (!player) return;
     const engine::Rect area = runtime.playArea();
     const float pixels = area.width / kCanvasWidth;

@@ -5,6 +5,7 @@
 #include "app/dev/challenge_dev_screens.h"
 #include "app/dev/play_dev_screen.h"
 #include "app/dev/power_ups_dev_screen.h"
+#include "app/dev/rate_popup_dev_screen.h"
 #include "app/dev/rewards_dev_screen.h"
 #include "app/dev/services_dev_screens.h"
 
@@ -16,6 +17,7 @@ void RegisterDevScreens(engine::Runtime& runtime) {
     RegisterBinsDevScreen(runtime);
     RegisterPowerUpsDevScreens(runtime);
     RegisterRewardsDevScreens(runtime);
+    RegisterRatePopupDevScreen(runtime);
     RegisterChallengeDevScreens(runtime);
     RegisterServicesDevScreens(runtime);
 }

@@ -3,6 +3,7 @@
 #include "platform/http/http_client.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -15,6 +16,14 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// Not from_chars: the browser build's standard library has it for whole numbers only.
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && out >= 0.0 && out <= 1e7;
 }
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
@@ -32,6 +41,8 @@ std::string UsageText() {
            "  --screen WxH           window or headless screen size in pixels (default 540x1170)\n"
            "  --headless             no window and no sound; fixed 1/60 s steps\n"
            "  --frames N             exit after N frames\n"
+           "  --seconds S            exit after S seconds of the run's clock (a window's frames follow\n"
+           "                         the display; headless, 60 frames make a second)\n"
            "  --seed N               seed of the random generator (replays need the same seed)\n"
            "  --data-dir DIR         folder of the stored preferences and logs\n"
            "  --content DIR          folder of the game content\n"
@@ -39,7 +50,8 @@ std::string UsageText() {
            "  --replay FILE          play the touches recorded in FILE (JSON)\n"
            "  --dump-state           print the game state as JSON on stdout when the run ends\n"
            "  --screenshot FILE      save a PNG of the frame given by --screenshot-at\n"
-           "  --screenshot-at FRAME  frame number of the screenshot (default: the last frame)\n"
+           "  --screenshot-at FRAME  frame number of the screenshot (default: the last frame, also\n"
+           "                         the last of --seconds)\n"
            "  --record DIR           save every frame as DIR/frame_00001.png ... (the video tool)\n"
            "  --start-screen NAME    open this screen instead of the first one (e.g. PlayDev)\n"
            "  --no-intro             start as a returning player past the splash (replays, bots)\n"
@@ -55,6 +67,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     const std::map<std::string, Setter> valued = {
         {"--screen", [&](const std::string& v) { return ParseScreen(v, options.width, options.height); }},
         {"--frames", [&](const std::string& v) { return ParseNumber(v, options.frames) && options.frames >= 0; }},
+        {"--seconds", [&](const std::string& v) { return ParseSeconds(v, options.seconds); }},
         {"--seed",
          [&](const std::string& v) {
              options.seedGiven = true;

@@ -16,6 +16,9 @@ struct Options {
     int width = 540;
     int height = 1170;
     long frames = -1; ///< exit after this many frames; -1 runs until the window closes
+    /// Exit once this many seconds of the run's clock have passed; -1 for no limit. A window's
+    /// frames come at the display's pace, so only this names a moment of a windowed run.
+    double seconds = -1.0;
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::string dataDir;

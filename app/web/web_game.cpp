@@ -18,6 +18,7 @@
 #include "platform/web/web_text_field.h"
 #include "services/player_name.h"
 #include "services/share_sheet.h"
+#include "platform/web/web_video_player.h"
 
 #include <cmath>
 #include <cstdint>
@@ -69,6 +70,8 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
     // The page's own server keeps the clock: the player's device cannot move it.
     config.http = std::make_unique<platform::FetchHttpClient>();
     config.timeServiceUrl = platform::FetchHttpClient::PageOrigin();
+    // The browser's own video element; the files wait on the site (see cmake/web.cmake).
+    config.video = std::make_unique<platform::WebVideoPlayerFactory>(kVideoSiteFolder);
     // In a browser each change must also reach browser storage, or a closed tab forgets it.
     config.preferenceLayer = [](platform::FilePreferenceStore& files) -> std::unique_ptr<platform::PreferenceStore> {
         return std::make_unique<platform::PersistedPreferenceStore>(files);

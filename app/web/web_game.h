@@ -28,6 +28,9 @@ public:
     static constexpr const char* kDataFolder = "/persistent";
     /// Where the packed content is mounted (see cmake/web.cmake).
     static constexpr const char* kContentFolder = "/content";
+    /// Where the site keeps the content files left out of the package (videos), fetched when first
+    /// needed; relative to the page.
+    static constexpr const char* kVideoSiteFolder = "content/";
 
     /// startScreen: opened instead of the game's first screen when not empty.
     static std::unique_ptr<WebGame> Create(const std::string& startScreen, bool skipIntroduction, std::string& error);

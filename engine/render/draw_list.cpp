@@ -78,6 +78,7 @@ std::uint64_t DrawList::Fingerprint() const {
         } else if (const auto* rect = std::get_if<RectDraw>(&e.item)) {
             h.Add(rect->rect);
             h.Add(rect->color);
+            h.Add(std::uint64_t{rect->seeThrough});
         }
     }
     return h.value();

@@ -40,6 +40,9 @@ struct TextDraw {
 struct RectDraw {
     Rect rect;
     Color color;
+    /// Clears the rectangle to fully transparent instead of painting it: what the page shows
+    /// beneath the drawing surface (a browser's video element) comes through there.
+    bool seeThrough = false;
 };
 
 class StreamPicture;

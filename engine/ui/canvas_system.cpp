@@ -237,7 +237,12 @@ void CanvasSystem::DrawElement(const Visit& v, DrawList& list) {
     if (const UIImage* image = n.image; image && image->enabled) {
         Color color = image->color * v.tint;
         color.a *= v.state.alpha;
-        if (color.a > 0.0f && image->stream) {
+        if (image->seeThrough && v.state.alpha > 0.0f) {
+            const Rect box = RectTransform::BoundingBox(v.placement);
+            if (box.width > 0.0f && box.height > 0.0f) {
+                list.Add(layer, 0, RectDraw{Rect{box.x, screenHeight - (box.y + box.height), box.width, box.height}, Color{0, 0, 0, 0}, true});
+            }
+        } else if (color.a > 0.0f && image->stream) {
             const Rect box = RectTransform::BoundingBox(v.placement);
             if (box.width > 0.0f && box.height > 0.0f) {
                 // Untinted, at the image's alpha: the colour is what shows while no frame has come.

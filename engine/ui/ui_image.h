@@ -24,6 +24,10 @@ public:
     /// A picture that changes while shown (a playing video) drawn over the whole rectangle instead of
     /// the sprite, untinted at the colour's alpha; the backend shows nothing while it has no frame.
     std::shared_ptr<const StreamPicture> stream;
+    /// Leaves its rectangle transparent, whatever was drawn there before: where the platform shows
+    /// something of its own beneath the game's drawing (a browser's video element), it is seen
+    /// there, under whatever is drawn after it.
+    bool seeThrough = false;
 
     void Awake() override;
 

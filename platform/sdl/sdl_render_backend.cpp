@@ -216,10 +216,17 @@ void SdlRenderBackend::Impl::DrawText(const engine::TextDraw& text, engine::Vect
 }
 
 void SdlRenderBackend::Impl::DrawRect(const engine::RectDraw& rect, engine::Vector2 offset) {
-    if (rect.color.a <= 0.0f || rect.rect.width <= 0.0f || rect.rect.height <= 0.0f) return;
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer.get(), ToByte(rect.color.r), ToByte(rect.color.g), ToByte(rect.color.b),
-                           ToByte(rect.color.a));
+    if ((!rect.seeThrough && rect.color.a <= 0.0f) || rect.rect.width <= 0.0f || rect.rect.height <= 0.0f) return;
+    if (rect.seeThrough) {
+        // Replaces what is there, alpha included: a window whose surface keeps alpha (the browser's
+        // canvas) shows the page beneath; an opaque one shows black.
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer.get(), ToByte(rect.color.r), ToByte(rect.color.g), ToByte(rect.color.b),
+                               ToByte(rect.color.a));
+    }
     const SDL_FRect dst{rect.rect.x + offset.x, rect.rect.y + offset.y, rect.rect.width, rect.rect.height};
     SDL_RenderFillRectF(renderer.get(), &dst);
 }

@@ -17,6 +17,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         error = "SDL video is not started (make the SdlContext with video)";
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // A canvas with alpha: where the game leaves it transparent, the page's own video element
+    // beneath it shows through. Set before the renderer makes its GL context.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+#endif
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     SdlWindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                          height, flags));

@@ -46,8 +46,12 @@ public:
     /// Width over height of the video's picture; 0 while unknown.
     virtual float aspect() const = 0;
     /// The frame to draw, drawn by the render backend; null where the platform draws the video
-    /// itself (the browser lays its own video element over the canvas).
+    /// itself (the browser shows its own video element).
     virtual std::shared_ptr<const engine::StreamPicture> picture() const = 0;
+    /// True where the platform shows the video beneath the game's drawing (the browser's element,
+    /// under the canvas): the game must leave the video's rectangle transparent for it to be seen,
+    /// and may draw captions and buttons over it.
+    virtual bool drawnBeneathCanvas() const { return false; }
     /// Where the platform draws the video itself: the rectangle in surface pixels (top-left origin)
     /// and whether it shows. Others ignore it.
     virtual void SetScreenRect(float x, float y, float width, float height, bool visible) {

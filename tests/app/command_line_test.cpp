@@ -122,6 +122,7 @@ const BadInput kBadInputs[] = {
     {"UnknownOption", [](const fs::path&) { return std::string(" --headless --fly-to-the-moon"); }, "--fly-to-the-moon"},
     {"MissingOptionValue", [](const fs::path&) { return std::string(" --headless --frames"); }, "--frames"},
     {"BadScreenSize", [](const fs::path&) { return std::string(" --headless --screen 0x-5"); }, "--screen"},
+    {"SecondsThatAreNotANumber", [](const fs::path&) { return std::string(" --headless --seconds 2s"); }, "--seconds"},
     {"PlainHttpTimeServiceElsewhere",
      [](const fs::path&) { return std::string(" --headless --time-service http://clock.example.org"); }, "--time-service"},
     {"MalformedReplay",
@@ -196,6 +197,20 @@ TEST_P(BadInputTest, GivesOneLineNamingTheProblemAndFails) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, ::testing::ValuesIn(kBadInputs),
                          [](const ::testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
+
+// A headless run's clock moves 1/60 s a frame: --seconds 1.5 is frame 90, and the screenshot without
+// --screenshot-at is of that last frame.
+TEST_F(CommandLineTest, SecondsEndTheRunAtThatMomentOfItsClock) {
+    const fs::path shot = folder.path() / "end.png";
+    const Outcome o = RunCommand(Program() + " --headless --no-intro --seconds 1.5 --dump-state --screenshot '" +
+                                     shot.string() + "'" + DataDir(),
+                                 folder.path());
+    ASSERT_TRUE(o.exited);
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto state = nlohmann::json::parse(o.out.substr(o.out.find('{')));
+    EXPECT_EQ(state["frame"], 90);
+    EXPECT_TRUE(fs::exists(shot));
+}
 
 bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
@@ -276,6 +291,72 @@ TEST_F(CommandLineTest, ShareInAWindowSavesAPngOfTheGameOverScreenAmongThePictur
     EXPECT_GT(red, counted / 3) << "the game-over title is not in the picture";
     const std::string asked = ReadAll(opened);
     EXPECT_NE(asked.find("file://" + (home / "Pictures").string() + "/Binwhirl%201.png"), std::string::npos) << asked;
+/// The named object of a state dump's "objects", or null.
+const nlohmann::json* ObjectNamed(const nlohmann::json& state, const std::string& name) {
+    for (const auto& object : state["objects"]) {
+        if (object.value("name", "") == name) return &object;
+    }
+    return nullptr;
+}
+
+// The real window, FFmpeg decoding on its worker thread: a first run shows the splash for 3 s, then
+// the introduction video; 11 s into the run the video is about 8 s in, where the first caption shows.
+TEST_F(CommandLineTest, WindowUnderXvfbPlaysTheIntroductionVideoWithItsCaption) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (./dev test installs it)";
+    const fs::path shot = folder.path() / "video.png";
+    const Outcome o = RunCommand("xvfb-run -a -s '-screen 0 1024x1400x24' " + Program() +
+                                     " --screen 360x640 --seconds 11 --seed 5 --dump-state --screenshot '" +
+                                     shot.string() + "'" + DataDir(),
+                                 folder.path());
+    ASSERT_TRUE(o.exited);
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto state = nlohmann::json::parse(o.out.substr(o.out.find('{')));
+    const nlohmann::json* caption = ObjectNamed(state, "GroupCaption");
+    ASSERT_NE(caption, nullptr) << "the first caption is not showing at the end of the run";
+    ASSERT_NE(ObjectNamed(state, "VideoSurface"), nullptr);
+
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "not a PNG";
+    ASSERT_EQ(width, 360);
+    ASSERT_EQ(height, 640);
+    const auto at = [&](int x, int y) {
+        return pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    };
+    const auto& r = (*caption)["rect"];
+    const int cx = r[0].get<int>(), cy = r[1].get<int>(), cw = r[2].get<int>(), ch = r[3].get<int>();
+    const auto inCaption = [&](int x, int y) { return x >= cx && x < cx + cw && y >= cy && y < cy + ch; };
+    // The caption's white bubble fills most of its rectangle.
+    int white = 0;
+    int sampled = 0;
+    for (int y = cy + ch / 4; y < cy + ch * 3 / 4; y += 2) {
+        for (int x = cx + cw / 8; x < cx + cw * 7 / 8; x += 2) {
+            const stbi_uc* p = at(x, y);
+            ++sampled;
+            if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++white;
+        }
+    }
+    EXPECT_GT(white * 2, sampled) << "the caption's bubble is not on the screenshot (" << white << " of " << sampled << ")";
+    // Around it, a frame of the video (the game's sky, world and bins), not the dark surface that
+    // shows while no frame has come: many clearly different colours, and few pixels of the dark.
+    std::vector<int> colours;
+    int dark = 0;
+    int around = 0;
+    for (int y = 0; y < height; y += 8) {
+        for (int x = 0; x < width; x += 8) {
+            if (inCaption(x, y)) continue;
+            const stbi_uc* p = at(x, y);
+            ++around;
+            if (std::abs(p[0] - 0x14) < 8 && std::abs(p[1] - 0x1A) < 8 && std::abs(p[2] - 0x36) < 8) ++dark;
+            const int key = (p[0] >> 5) << 6 | (p[1] >> 5) << 3 | (p[2] >> 5);
+            if (std::find(colours.begin(), colours.end(), key) == colours.end()) colours.push_back(key);
+        }
+    }
+    stbi_image_free(pixels);
+    EXPECT_GE(colours.size(), 8u) << "no video frame: the picture is nearly flat";
+    EXPECT_LT(dark * 4, around) << "most of the screen is the dark surface of a video without a frame";
 }
 
 } // namespace

@@ -175,6 +175,23 @@ std::vector<engine::Rect> IconsAround(const engine::DrawList& list, int layer, c
     return icons;
 }
 
+/// The pictures a label sits on: at least as large as its rectangle, and under its middle. A picture
+/// that keeps its own shape may be drawn narrower than the element that holds it.
+std::vector<engine::Rect> GroundsUnder(const engine::DrawList& list, int layer, const engine::Rect& labelRect) {
+    std::vector<engine::Rect> grounds;
+    const engine::Vector2 middle = labelRect.Center();
+    for (const auto& entry : list.entries()) {
+        const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item);
+        if (!sprite || entry.layer != layer || sprite->tint.a <= 0.0f || sprite->rotation != 0.0f) continue;
+        const engine::Rect& r = sprite->rect;
+        const bool ground = r.width + kTolerance >= labelRect.width && r.height + kTolerance >= labelRect.height;
+        if (ground && middle.x >= r.x && middle.x <= r.x + r.width && middle.y >= r.y && middle.y <= r.y + r.height) {
+            grounds.push_back(r);
+        }
+    }
+    return grounds;
+}
+
 /// Text that reaches to the edge of an icon reads as touching it: keep a tenth of the type's size free.
 engine::Rect WithClearance(engine::Rect icon, float pixelSize) {
     const float gap = 0.1f * pixelSize;
@@ -202,6 +219,11 @@ std::vector<std::string> LabelFaults(MainScreenGame& g, const std::string& where
         }
         if (!Inside(drawn.box, draw->rect)) {
             faults.push_back(name + "drawn " + Describe(drawn.box) + " outside its rectangle " + Describe(draw->rect));
+        }
+        for (const engine::Rect& ground : GroundsUnder(list, entry.layer, draw->rect)) {
+            if (!Inside(drawn.box, ground)) {
+                faults.push_back(name + "drawn " + Describe(drawn.box) + " past the picture it sits on " + Describe(ground));
+            }
         }
         for (const engine::Rect& icon : IconsAround(list, entry.layer, draw->rect)) {
             if (Overlap(drawn.box, WithClearance(icon, draw->pixelSize))) {
@@ -305,6 +327,40 @@ const OverlayScene kOverlayScenes[] = {
     {"gift dumpster open, a costume", [](MainScreenGame& g) { return GiftOpen(g, 25); }},
 };
 
+bool TapAndStep(MainScreenGame& g, const char* name, int frames = 10) {
+    if (!g.TapElement(name)) return false;
+    g.game().Step(frames);
+    return true;
+}
+
+/// The options screen and what opens from it and from the menu beside it, for a player with pro
+/// still locked: every mode of the chooser (two of them locked), about, each learn page, other games
+/// and the partner campaign.
+const OverlayScene kInformationScenes[] = {
+    {"options, basic", [](MainScreenGame& g) { return TapAndStep(g, "SettingsButton", 30); }},
+    {"options, pro locked", [](MainScreenGame& g) { return TapAndStep(g, "RightArrow"); }},
+    {"options, master locked", [](MainScreenGame& g) { return TapAndStep(g, "RightArrow"); }},
+    {"options, apprentice", [](MainScreenGame& g) { return TapAndStep(g, "RightArrow"); }},
+    {"about", [](MainScreenGame& g) { return TapAndStep(g, "AboutButton", 30); }},
+    {"learn page 1", [](MainScreenGame& g) { return TapAndStep(g, "AboutBackButton") && TapAndStep(g, "LearnButton", 30); }},
+    {"learn page 2", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"learn page 3", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"learn page 4", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"learn page 5", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"learn page 6", [](MainScreenGame& g) { return TapAndStep(g, "LearnRightArrow"); }},
+    {"partner campaign",
+     [](MainScreenGame& g) {
+         return TapAndStep(g, "LearnBackButton") && TapAndStep(g, "OptionsBackButton", 30) && TapAndStep(g, "EcoButton", 30);
+     }},
+    {"other games",
+     [](MainScreenGame& g) {
+         if (!TapAndStep(g, "PartnerCloseButton", 30)) return false;
+         g.screen().moreButtonPressed();
+         g.game().Step(30);
+         return g.rt().FindWithTag("OtherGamesMenu") != nullptr;
+     }},
+};
+
 struct ScreenShape {
     const char* name;
     int width;
@@ -395,6 +451,27 @@ TEST_P(EveryLabel, FitsItsRectangleOnEveryScreenAndPopup) {
             ASSERT_TRUE(scene.reach(g)) << scene.where << " was not reached";
             check(g, scene.where);
         }
+    }
+
+    {
+        MainScreenGame g(options);
+        g.game().Step(60);
+        for (const OverlayScene& scene : kInformationScenes) {
+            ASSERT_TRUE(scene.reach(g)) << scene.where << " was not reached";
+            check(g, scene.where);
+        }
+    }
+    {
+        // The rating request, shown once pro is open.
+        MainScreenGame::Options rating = options;
+        rating.beforeBoot = [](platform::PreferenceStore& prefs) {
+            prefs.SetInt(ConstVars::kLevel2Unlocked, 1);
+            prefs.SetInt(ConstVars::kRatePopupDismiss, 0);
+        };
+        MainScreenGame g(rating);
+        g.game().Step(60);
+        ASSERT_NE(g.rt().Find("RatePopup"), nullptr);
+        check(g, "rating request");
     }
 
     std::string report;

@@ -11,7 +11,10 @@
 #include "platform/services/device_services.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/preference_store.h"
+#include "platform/video/headless_video_player.h"
 #include "platform/video/video_player.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/ui_text.h"
 #include "tests/flow/main_screen_game.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +192,93 @@ TEST(TutorialVideo, AMissingFileLeavesTheCaptionsHiddenAndSkipStillWorks) {
     g.game().Step(2);
     EXPECT_EQ(g.prefs().GetInt("firstTime"), 1);
     EXPECT_TRUE(g.screen().isGamePlay);
+}
+
+/// The frame clock's player standing in for a browser, which shows its video element beneath the
+/// canvas at the place the game gives it.
+class BeneathCanvasPlayer : public platform::HeadlessVideoPlayer {
+public:
+    using HeadlessVideoPlayer::HeadlessVideoPlayer;
+    bool drawnBeneathCanvas() const override { return true; }
+    void SetScreenRect(float x, float y, float width, float height, bool visible) override {
+        if (visible) *placed = {x, y, width, height};
+    }
+    engine::Rect* placed = nullptr;
+};
+
+class BeneathCanvasPlayers : public platform::VideoPlayerFactory {
+public:
+    explicit BeneathCanvasPlayers(const platform::ContentStore& content) : content_(content) {}
+    std::unique_ptr<platform::VideoPlayer> Create() override {
+        auto player = std::make_unique<BeneathCanvasPlayer>(content_);
+        player->placed = &placed;
+        return player;
+    }
+    engine::Rect placed;
+
+private:
+    const platform::ContentStore& content_;
+};
+
+/// The draw list's see-through rectangles, and where the group caption's text is drawn in it.
+struct SeenThrough {
+    std::vector<engine::Rect> holes;
+    std::size_t firstHole = SIZE_MAX;
+    std::size_t caption = SIZE_MAX;
+};
+
+std::string Squeezed(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+}
+
+SeenThrough LookAtLastFrame(MainScreenGame& g, const std::string& captionText) {
+    SeenThrough seen;
+    const auto& entries = g.rt().lastDrawList().entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (const auto* rect = std::get_if<engine::RectDraw>(&entries[i].item); rect && rect->seeThrough) {
+            seen.holes.push_back(rect->rect);
+            seen.firstHole = std::min(seen.firstHole, i);
+        }
+        // The label may break the caption into lines of its own.
+        if (const auto* text = std::get_if<engine::TextDraw>(&entries[i].item); text && Squeezed(text->text) == Squeezed(captionText)) {
+            seen.caption = i;
+        }
+    }
+    return seen;
+}
+
+TEST(TutorialVideo, APlayerThatShowsTheVideoBeneathTheCanvasIsSeenThroughTheSurfaceUnderTheCaption) {
+    MainScreenGame g;
+    BeneathCanvasPlayers players(*platform::PlatformServices::Current().content);
+    platform::VideoPlayerFactory* own = platform::PlatformServices::Current().video;
+    platform::PlatformServices::Current().video = &players;
+    ASSERT_TRUE(g.TapElement("TutorialVideoButton"));
+    platform::PlatformServices::Current().video = own;
+    TutorialVideoScreen* video = Video(g);
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(g.RunUntil([&] { return video->player()->positionMs() >= 7200; }, 20 * 60));
+    g.game().Step();
+    ASSERT_TRUE(Shown(g, "GroupCaption"));
+    const SeenThrough seen = LookAtLastFrame(g, video->groupText.get()->text);
+    ASSERT_EQ(seen.holes.size(), 1u);
+    // The hole is where the platform was told to show the video, and the caption is drawn over it.
+    EXPECT_NEAR(seen.holes[0].x, players.placed.x, 0.5f);
+    EXPECT_NEAR(seen.holes[0].y, players.placed.y, 0.5f);
+    EXPECT_NEAR(seen.holes[0].width, players.placed.width, 0.5f);
+    EXPECT_NEAR(seen.holes[0].height, players.placed.height, 0.5f);
+    EXPECT_GT(seen.holes[0].width, 0.0f);
+    ASSERT_NE(seen.caption, SIZE_MAX);
+    EXPECT_GT(seen.caption, seen.firstHole);
+
+    // Closed, nothing is left see-through; and a player that draws its own picture never leaves a hole.
+    ASSERT_TRUE(g.TapElement("VideoBackButton"));
+    g.game().Step(2);
+    EXPECT_TRUE(LookAtLastFrame(g, "").holes.empty());
+    ASSERT_TRUE(g.TapElement("TutorialVideoButton"));
+    g.game().Step(2);
+    ASSERT_NE(Video(g), nullptr);
+    EXPECT_TRUE(LookAtLastFrame(g, "").holes.empty());
 }
 
 } // namespace

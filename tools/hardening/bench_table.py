@@ -28,6 +28,7 @@ FIGURES = [
     ("CPU at the idle menu over 10 s", "counter:cpu_percent", "IdleMenuCpu", "% of a core", 10.0),
     ("slowest frame in a minute of bot play", "counter:slowest_ms", "BotMinuteSlowestFrame", "ms", 16.0),
     ("web download (gzip)", "web", r"total\s.*gzip\s+([0-9.]+)\s*(kB|KB|MB)", "MB", 5.0),
+    ("web video, fetched when first shown (gzip)", "web", r"\n\s*video\s.*gzip\s+([0-9.]+)\s*(kB|KB|MB)", "MB", 1.0),
     ("web first frame, headless Chromium", "web", r"first visit\s+\D*([0-9.]+)\s*(ms)", "ms", 1500.0),
 ]
 
@@ -56,7 +57,8 @@ def value_of(source, name, rows, web_text):
             return None
         number = float(match.group(1))
         unit = match.group(2)
-        return number / 1024.0 if unit in ("kB", "KB") else number
+        # tools/web/bench.mjs counts a kB as 1000 bytes, as the targets do.
+        return number / 1000.0 if unit in ("kB", "KB") else number
     row = rows.get(name)
     if row is None:
         return None

@@ -21,6 +21,9 @@ const TARGET_SLOWED_MENU_MS = 1000;
 const FPS_SECONDS = 5;
 // A returning player's start, past the splash and the first-run video: the menu at once.
 const RETURNING = '?nointro&tutorialDone=1';
+const TARGET_VIDEO_GZIP_BYTES = 1000 * 1000;
+// What the site serves apart from the first download: the videos, fetched when first shown.
+const FETCHED_LATER = /^content\/.*\.(webm|mp4)$/;
 const RUNS = 5;
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -40,29 +43,48 @@ function kb(bytes) {
   return `${(bytes / 1000).toFixed(1)} kB`;
 }
 
-async function measureSizes() {
-  const groups = { wasm: ['binwhirl.wasm'], javascript: ['binwhirl.js', 'binwhirl.content.js'], data: ['binwhirl.data'] };
-  const grouped = new Set(Object.values(groups).flat());
-  groups.page = (await filesUnder(site)).filter((file) => !grouped.has(file));
-  const rows = [];
-  let total = { raw: 0, gzip: 0 };
-  for (const [group, files] of Object.entries(groups)) {
-    let raw = 0;
-    let gzip = 0;
-    for (const file of files) {
-      const bytes = await readFile(path.join(site, file));
-      raw += (await stat(path.join(site, file))).size;
-      gzip += gzipSync(bytes, { level: 9 }).length;
-    }
-    rows.push({ group, files: files.length, raw, gzip });
-    total = { raw: total.raw + raw, gzip: total.gzip + gzip };
+async function sizeOf(files) {
+  let raw = 0;
+  let gzip = 0;
+  for (const file of files) {
+    const bytes = await readFile(path.join(site, file));
+    raw += (await stat(path.join(site, file))).size;
+    gzip += gzipSync(bytes, { level: 9 }).length;
   }
+  return { files: files.length, raw, gzip };
+}
+
+function sizeLine(name, row) {
+  return `  ${name.padEnd(11)} ${String(row.files).padStart(2)} file(s)  ${kb(row.raw).padStart(11)}  gzip ${kb(row.gzip).padStart(10)}`;
+}
+
+async function measureSizes() {
+  const all = await filesUnder(site);
+  const later = all.filter((file) => FETCHED_LATER.test(file));
+  const groups = { wasm: ['binwhirl.wasm'], javascript: ['binwhirl.js', 'binwhirl.content.js'], data: ['binwhirl.data'] };
+  const grouped = new Set([...Object.values(groups).flat(), ...later]);
+  groups.page = all.filter((file) => !grouped.has(file));
+  let total = { raw: 0, gzip: 0 };
   console.log('web build size (what a first visit downloads)');
-  for (const row of rows) {
-    console.log(`  ${row.group.padEnd(11)} ${String(row.files).padStart(2)} file(s)  ${kb(row.raw).padStart(11)}  gzip ${kb(row.gzip).padStart(10)}`);
+  for (const [group, files] of Object.entries(groups)) {
+    const row = await sizeOf(files);
+    console.log(sizeLine(group, row));
+    total = { raw: total.raw + row.raw, gzip: total.gzip + row.gzip };
   }
   const verdict = total.gzip < TARGET_GZIP_BYTES ? 'within' : 'OVER';
   console.log(`  ${'total'.padEnd(11)}             ${kb(total.raw).padStart(11)}  gzip ${kb(total.gzip).padStart(10)}  (${verdict} the ${kb(TARGET_GZIP_BYTES)} target)`);
+
+  // Not in the content package nor in the service worker's install list: fetched when first shown.
+  const precached = await readFile(path.join(site, 'sw.js'), 'utf8');
+  const packed = await readFile(path.join(site, 'binwhirl.content.js'), 'utf8');
+  const installList = precached.slice(0, precached.indexOf('KEPT_WHEN_ASKED'));
+  const inFirst = later.filter((file) => installList.includes(`'./${file}'`) || packed.includes(`"/${file}"`));
+  const video = await sizeOf(later);
+  const videoVerdict = video.gzip < TARGET_VIDEO_GZIP_BYTES ? 'within' : 'OVER';
+  console.log('fetched when first shown (no part of the first download)');
+  console.log(`${sizeLine('video', video)}  (${videoVerdict} the ${kb(TARGET_VIDEO_GZIP_BYTES)} target)`);
+  console.log(`  in the content package or the install list: ${inFirst.length ? inFirst.join(', ') : 'none'}`);
+  return later;
 }
 
 /// Milliseconds from the start of the navigation to the first frame of the menu that takes taps
@@ -134,6 +156,34 @@ async function measureFirstFrame() {
   console.log(`  return visit  ${summary(again)}  (${verdict(again, TARGET_RETURN_FRAME_MS)} the ${TARGET_RETURN_FRAME_MS} ms target)`);
 }
 
+/// A first visit as a new player (splash, then the introduction video): no video is asked for, by
+/// the page or by the offline copy's install, until the first frame is on the screen.
+async function measureVideoLeftOut(later) {
+  const server = await serveSite(site, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launchChromium();
+  const laterPaths = new Set(later.map((file) => `/${file}`));
+  let laterAsked = 0;
+  try {
+    for (let run = 0; run < RUNS; run++) {
+      const context = await browser.newContext(PHONE);
+      const page = await context.newPage();
+      const count = (request) => { if (laterPaths.has(new URL(request.url()).pathname)) laterAsked++; };
+      context.on('request', count);
+      await page.goto(url);
+      await page.waitForFunction(() => window.binwhirl && (window.binwhirl.firstFrameMs !== null || window.binwhirl.failure),
+        null, { timeout: 30000 });
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      context.off('request', count);
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(`  video requests up to the first frame and the installed offline copy: ${laterAsked} in ${RUNS} first visits`);
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -195,7 +245,8 @@ async function measureSlowedCpu() {
   }
 }
 
-await measureSizes();
+const later = await measureSizes();
+await measureVideoLeftOut(later);
 await measureFirstFrame();
 await measureWithoutGpu();
 await measureSlowedCpu();
