@@ -30,7 +30,7 @@
 #include "progression/player_state.h"
 #include "progression/stored_preferences.h"
 #include "services/localization_manager.h"
-#include "services/share_sheet.h"
+#include "services/share_hand_over.h"
 #include "services/sound_manager.h"
 #include "services/usage_events.h"
 #include "services/video_ad_manager.h"
@@ -449,7 +449,7 @@ engine::Routine GameOverMenu::delayedShare(std::string screenShotPath, std::stri
     std::error_code ec;
     while (!std::filesystem::exists(screenShotPath, ec)) co_await engine::WaitRealSeconds{0.2f};
     pendingShare_.reset();
-    ShareSheet::HandOver(runtime(), screenShotPath, text);
+    HandOverToShareSheet(runtime(), screenShotPath, text);
 }
 
 // ---- Challenge result ---------------------------------------------------------------------------------------------------

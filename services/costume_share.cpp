@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "platform/services/platform_services.h"
 #include "platform/storage/content_store.h"
-#include "services/share_sheet.h"
+#include "services/share_hand_over.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +13,7 @@ void CostumeShare::ShareCostumeImage(engine::Runtime& runtime, const std::string
     if (previewPath.empty()) return;
     const std::string path = getDataPath(previewPath + ".png");
     if (path.empty()) return;
-    ShareSheet::HandOver(runtime, path, "");
+    HandOverToShareSheet(runtime, path, "");
 }
 
 std::string CostumeShare::getDataPath(const std::string& filePath) {

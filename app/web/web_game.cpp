@@ -17,7 +17,7 @@
 #include "platform/web/web_share_sheet.h"
 #include "platform/web/web_text_field.h"
 #include "services/player_name.h"
-#include "services/share_sheet.h"
+#include "platform/services/share_sheet.h"
 #include "platform/web/web_video_player.h"
 
 #include <cmath>

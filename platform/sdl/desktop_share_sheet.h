@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/share_sheet.h"
+#include "platform/services/share_sheet.h"
 
 #include <filesystem>
 #include <string>

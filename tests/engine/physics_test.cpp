@@ -249,7 +249,9 @@ TEST(PhysicsSleepTest, ASleepingBodyStillMeetsWhatAScriptMovesSwitchesOnOrGrowsO
             zone.SetActive(!c.zoneStartsInactive);
 
             for (int i = 0; i < 120; ++i) rt.Frame(kFrame);
-            if (kind == Sleeper::DynamicOnGround) ASSERT_TRUE(body->IsSleeping()) << what << ": two seconds at rest";
+            if (kind == Sleeper::DynamicOnGround) {
+                ASSERT_TRUE(body->IsSleeping()) << what << ": two seconds at rest";
+            }
             c.act(sleeper, zone);
             for (int i = 0; i < 3; ++i) rt.Frame(kFrame);
             EXPECT_EQ(log.events.empty() ? std::string("nothing") : log.events.back(), c.lastEvent) << what;

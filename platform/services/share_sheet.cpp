@@ -1,6 +1,4 @@
-#include "services/share_sheet.h"
-
-#include "services/share_note.h"
+#include "platform/services/share_sheet.h"
 
 namespace {
 
@@ -18,8 +16,3 @@ ShareSheet& ShareSheet::Current() {
 }
 
 void ShareSheet::SetCurrent(ShareSheet* sheet) { Attached() = sheet; }
-
-void ShareSheet::HandOver(engine::Runtime& runtime, const std::string& filePath, const std::string& title) {
-    const std::string keptAs = Current().ShareFile(filePath, title);
-    if (!keptAs.empty()) ShareNote::Show(runtime, keptAs);
-}

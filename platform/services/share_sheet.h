@@ -2,10 +2,6 @@
 
 #include <string>
 
-namespace engine {
-class Runtime;
-}
-
 /// The phone's share sheet: hands one picture file to whatever the player chooses to share it with,
 /// and returns at once; the player finishes the share outside the game. Until a real sheet is
 /// attached the game talks to one that shares nothing, so a share button never fails.
@@ -17,9 +13,6 @@ public:
     /// `title` may be empty. Gives the name the picture was kept under where the platform has no
     /// sheet of its own to show (a desktop saves it), for a note to the player; else empty.
     virtual std::string ShareFile(const std::string& filePath, const std::string& title) = 0;
-
-    /// Shares through the current sheet and shows the player where the picture went, if it says.
-    static void HandOver(engine::Runtime& runtime, const std::string& filePath, const std::string& title);
 
     /// The sheet of the running game; never null.
     static ShareSheet& Current();
