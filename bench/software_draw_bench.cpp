@@ -53,7 +53,7 @@ void Report(benchmark::State& state, HeadlessGame& game, ScreenSize size) {
     state.counters["s_per_megapixel"] =
         benchmark::Counter(megapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     const auto stats = game.softwareBackend()->stats();
-    state.counters["picture_mb"] = static_cast<double>(stats.pictureBytes) / (1 << 20);
+    state.counters["picture_mb"] = static_cast<double>(stats.pictureBytes + stats.drawnSizeBytes) / (1 << 20);
     state.counters["rasterisations"] = static_cast<double>(stats.rasterisations);
     Log::SetMinimumLevel(LogLevel::Info);
 }
