@@ -46,6 +46,9 @@ void ColdStart(benchmark::State& state, HeadlessGame::Drawing drawing) {
             rt.Frame(1.0f / 60.0f);
             ++frame;
         }
+        // The frame that opened the menu drew the screen before it: the next one shows the menu.
+        rt.Frame(1.0f / 60.0f);
+        ++frame;
         const auto end = std::chrono::steady_clock::now();
         if (!MenuIsInteractive(rt)) {
             state.SkipWithError("the menu did not open");

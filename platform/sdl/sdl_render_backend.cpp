@@ -22,10 +22,10 @@ namespace platform {
 
 namespace {
 // Copies of pictures at the sizes they are drawn, beside the picture cache's rasters, for the
-// pictures up to a quarter of the screen: the scenery behind everything is larger, but it stays
-// in the composite of the settled layers, and a copy of the sky would cost two screens of memory.
-constexpr std::size_t kDrawnSizeScreens = 2;
-constexpr float kLargestCopiedShare = 0.25f;
+// pictures up to the screen's area: the sky behind everything is larger, but it stays in the
+// composite of the settled layers, and a copy of it would cost more than two screens of memory.
+constexpr std::size_t kDrawnSizeScreens = 3;
+constexpr float kLargestCopiedShare = 1.0f;
 
 SDL_Rect OutputSize(SDL_Renderer* renderer) {
     SDL_Rect size{0, 0, 1, 1};
