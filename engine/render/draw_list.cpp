@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/stream_picture.h"
+
 #include <algorithm>
 #include <bit>
 #include <string_view>
@@ -53,34 +55,43 @@ private:
 
 } // namespace
 
+std::uint64_t DrawList::EntryFingerprint(const Entry& e) {
+    Hasher h;
+    h.Add(std::uint64_t{e.item.index()} | (e.backdrop ? 0x100u : 0u));
+    if (const auto* sprite = std::get_if<SpriteDraw>(&e.item)) {
+        h.Add(sprite->image);
+        h.Add(sprite->rect);
+        h.Add(sprite->rotation);
+        h.Add(sprite->pivot.x);
+        h.Add(sprite->pivot.y);
+        h.Add(sprite->tint);
+        h.Add(std::uint64_t{sprite->flipX} | std::uint64_t{sprite->flipY} << 1);
+    } else if (const auto* text = std::get_if<TextDraw>(&e.item)) {
+        h.Add(text->text);
+        h.Add(text->font);
+        h.Add(text->pixelSize);
+        h.Add(text->color);
+        h.Add(text->rect);
+        h.Add(static_cast<std::uint64_t>(text->horizontal) | static_cast<std::uint64_t>(text->vertical) << 4 |
+              std::uint64_t{text->wrap} << 8);
+        h.Add(text->rotation);
+    } else if (const auto* rect = std::get_if<RectDraw>(&e.item)) {
+        h.Add(rect->rect);
+        h.Add(rect->color);
+        h.Add(std::uint64_t{rect->seeThrough});
+    } else if (const auto* stream = std::get_if<StreamDraw>(&e.item)) {
+        h.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(stream->picture.get())));
+        h.Add(stream->picture ? stream->picture->version() : 0);
+        h.Add(stream->rect);
+        h.Add(stream->tint);
+    }
+    return h.value();
+}
+
 std::uint64_t DrawList::Fingerprint() const {
     Hasher h;
     h.Add(viewport_);
-    for (const Entry& e : entries_) {
-        h.Add(std::uint64_t{e.item.index()} | (e.backdrop ? 0x100u : 0u));
-        if (const auto* sprite = std::get_if<SpriteDraw>(&e.item)) {
-            h.Add(sprite->image);
-            h.Add(sprite->rect);
-            h.Add(sprite->rotation);
-            h.Add(sprite->pivot.x);
-            h.Add(sprite->pivot.y);
-            h.Add(sprite->tint);
-            h.Add(std::uint64_t{sprite->flipX} | std::uint64_t{sprite->flipY} << 1);
-        } else if (const auto* text = std::get_if<TextDraw>(&e.item)) {
-            h.Add(text->text);
-            h.Add(text->font);
-            h.Add(text->pixelSize);
-            h.Add(text->color);
-            h.Add(text->rect);
-            h.Add(static_cast<std::uint64_t>(text->horizontal) | static_cast<std::uint64_t>(text->vertical) << 4 |
-                  std::uint64_t{text->wrap} << 8);
-            h.Add(text->rotation);
-        } else if (const auto* rect = std::get_if<RectDraw>(&e.item)) {
-            h.Add(rect->rect);
-            h.Add(rect->color);
-            h.Add(std::uint64_t{rect->seeThrough});
-        }
-    }
+    for (const Entry& e : entries_) h.Add(EntryFingerprint(e));
     return h.value();
 }
 

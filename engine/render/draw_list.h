@@ -85,6 +85,10 @@ public:
     /// A hash of everything the list draws, in order: two lists with the same fingerprint draw the
     /// same pixels (barring a collision), so a window can leave a frame that did not change on screen.
     std::uint64_t Fingerprint() const;
+    /// A hash of what one entry draws: equal for entries that draw the same pixels at the same place
+    /// (barring a collision), so a backend can tell which of the back layers stayed as they were.
+    /// A streamed picture counts its current frame.
+    static std::uint64_t EntryFingerprint(const Entry& entry);
 
     /// The game's screen on the drawing surface, in surface pixels with the origin at the top-left.
     /// Empty (the default) means the screen is the whole surface.

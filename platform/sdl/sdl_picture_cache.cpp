@@ -46,6 +46,16 @@ int WholePixels(float size, int largest) {
 }
 } // namespace
 
+SdlPictureCache::Limits SdlPictureCache::Limits::ForScreen(int width, int height) {
+    constexpr std::size_t kScreens = 6;
+    constexpr std::size_t kLeast = std::size_t{24} << 20;
+    constexpr std::size_t kMost = std::size_t{192} << 20;
+    const std::size_t screen = static_cast<std::size_t>(std::max(width, 1)) * static_cast<std::size_t>(std::max(height, 1)) * 4;
+    Limits limits;
+    limits.maxTextureBytes = std::clamp(kScreens * screen, kLeast, kMost);
+    return limits;
+}
+
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const engine::AssetReader& assets, Limits limits)
     : renderer_(renderer), assets_(assets), textures_(limits.maxTextures, limits.maxTextureBytes),
       sources_(limits.maxTextures, limits.maxSourceBytes) {
@@ -71,13 +81,15 @@ void SdlPictureCache::Fail(const std::string& file, FileState& state, const std:
     state.failed = true;
 }
 
-SDL_Texture* SdlPictureCache::Get(const std::string& file, float width, float height) {
+SDL_Texture* SdlPictureCache::Get(const std::string& file, float width, float height, std::uint64_t* picture) {
     if (file.empty()) return nullptr;
     FileState& state = StateOf(file);
     if (state.failed) return nullptr;
 
+    std::uint64_t unused = 0;
+    std::uint64_t& key = picture ? *picture : unused;
     if (state.format == Format::Png) {
-        const std::uint64_t key = TextureKey(state.id, 0, 0);
+        key = TextureKey(state.id, 0, 0);
         if (SdlTexturePtr* found = textures_.Find(key)) return found->get();
         SdlTexturePtr texture = LoadPng(file, state);
         if (!texture) return nullptr;
@@ -87,10 +99,11 @@ SDL_Texture* SdlPictureCache::Get(const std::string& file, float width, float he
         return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(w) * h * 4).get();
     }
 
-    return GetSvg(file, state, width, height);
+    return GetSvg(file, state, width, height, key);
 }
 
-SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, float width, float height) {
+SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, float width, float height,
+                                     std::uint64_t& key) {
     if (!state.sizeKnown) {
         const std::string* source = Source(file, state);
         if (!source) return nullptr;
@@ -102,7 +115,6 @@ SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, 
     }
     int w = WholePixels(width, maxTextureSize_);
     int h = WholePixels(height, maxTextureSize_);
-    std::uint64_t key = 0;
     if (state.naturalWidth > 0.0f) {
         // SDL_image keeps the document's proportions and fits it inside the size asked for. A
         // squashed or stretched draw is then best served by the raster that covers both sides, so

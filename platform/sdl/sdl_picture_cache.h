@@ -22,6 +22,11 @@ public:
         std::size_t maxTextures = 256;
         std::size_t maxTextureBytes = std::size_t{192} << 20;
         std::size_t maxSourceBytes = std::size_t{32} << 20;
+
+        /// A budget in step with the screen: the pictures of one screen cover about five times its
+        /// pixels (the sky alone is twice the screen's height), so six screenfuls hold a screen
+        /// and what the next one brings without rasterising a picture again on every frame.
+        static Limits ForScreen(int width, int height);
     };
 
     SdlPictureCache(SDL_Renderer* renderer, const engine::AssetReader& assets, Limits limits);
@@ -29,8 +34,10 @@ public:
         : SdlPictureCache(renderer, assets, Limits{}) {}
 
     /// The texture for drawing the file over about width x height pixels; null (after one warning per
-    /// file) when it cannot be read or decoded. Valid until the next call.
-    SDL_Texture* Get(const std::string& file, float width, float height);
+    /// file) when it cannot be read or decoded. Valid until the next call. `picture`, when given,
+    /// receives a name of the texture's content: the same for the same pixels, also once the texture
+    /// was dropped and made again.
+    SDL_Texture* Get(const std::string& file, float width, float height, std::uint64_t* picture = nullptr);
 
     std::size_t textureCount() const { return textures_.size(); }
     std::size_t textureBytes() const { return textures_.bytes(); }
@@ -50,7 +57,7 @@ private:
 
     FileState& StateOf(const std::string& file);
     const std::string* Source(const std::string& file, FileState& state);
-    SDL_Texture* GetSvg(const std::string& file, FileState& state, float width, float height);
+    SDL_Texture* GetSvg(const std::string& file, FileState& state, float width, float height, std::uint64_t& key);
     SdlTexturePtr Rasterise(const std::string& file, FileState& state, int width, int height);
     SdlTexturePtr LoadPng(const std::string& file, FileState& state);
     SdlTexturePtr ToTexture(SDL_Surface* surface);

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_render_backend.h"
 
 #include "engine/core/log.h"
+#include "platform/sdl/sdl_drawn_size_copies.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_picture_cache.h"
 #include "platform/sdl/sdl_stream_textures.h"
@@ -15,14 +16,48 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
 namespace {
+// Copies of pictures at the sizes they are drawn, beside the picture cache's rasters, for the
+// pictures up to the screen's area: the sky behind everything is larger, but it stays in the
+// composite of the settled layers, and a copy of it would cost more than two screens of memory.
+constexpr std::size_t kDrawnSizeScreens = 3;
+constexpr float kLargestCopiedShare = 1.0f;
+
+SDL_Rect OutputSize(SDL_Renderer* renderer) {
+    SDL_Rect size{0, 0, 1, 1};
+    SDL_GetRendererOutputSize(renderer, &size.w, &size.h);
+    return size;
+}
 // An unchanged window is drawn again this often.
 constexpr std::uint64_t kRefreshUnchangedMs = 500;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(std::lround(channel * 255.0f), 0L, 255L)); }
+
+/// What the software renderer makes of an entry: it draws an unturned picture from the whole
+/// pixel its corner falls in, so a scenery that sinks by a fraction of a pixel draws the same.
+std::uint64_t DrawnFingerprint(const engine::DrawList::Entry& entry, engine::Vector2 offset) {
+    const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item);
+    if (!sprite || sprite->rotation != 0.0f || sprite->flipX || sprite->flipY) {
+        return engine::DrawList::EntryFingerprint(entry);
+    }
+    engine::DrawList::Entry drawn = entry;
+    auto& placed = std::get<engine::SpriteDraw>(drawn.item);
+    // The sizes stay as they are: they choose the raster.
+    placed.rect.x = static_cast<float>(static_cast<int>(sprite->rect.x + offset.x));
+    placed.rect.y = static_cast<float>(static_cast<int>(sprite->rect.y + offset.y));
+    return engine::DrawList::EntryFingerprint(drawn);
+}
+
+std::uint64_t SettingFingerprint(const engine::Rect& viewport, engine::Color clear) {
+    engine::DrawList empty;
+    empty.SetViewport(viewport);
+    return empty.Fingerprint() ^ (std::uint64_t{ToByte(clear.r)} << 8 | std::uint64_t{ToByte(clear.g)} << 16 |
+                                  std::uint64_t{ToByte(clear.b)} << 24 | std::uint64_t{ToByte(clear.a)} << 32);
+}
 
 /// Whether a rectangle turned about a point inside it can touch the screen at all.
 bool MayBeVisible(const engine::Rect& rect, engine::Vector2 pivot, float degrees, int screenW, int screenH) {
@@ -78,21 +113,49 @@ bool IsSoftwareGl(const std::string& glRenderer) {
 struct SdlRenderBackend::Impl {
     Impl(SdlRendererPtr rendererIn, SdlSurfacePtr surfaceIn, SDL_Window* windowIn, const engine::AssetReader& assets)
         : surface(std::move(surfaceIn)), renderer(std::move(rendererIn)), window(windowIn),
-          pictures(renderer.get(), assets), texts(renderer.get(), assets), streams(renderer.get()) {
+          pictures(renderer.get(), assets, SdlPictureCache::Limits::ForScreen(OutputSize(renderer.get()).w,
+                                                                             OutputSize(renderer.get()).h)),
+          texts(renderer.get(), assets), streams(renderer.get()) {
         RefreshSize();
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+            // A GPU stretches for free; only the CPU's renderer gains from drawn-size copies.
+            const SDL_Rect size = OutputSize(renderer.get());
+            drawnSizes.emplace(renderer.get(), kDrawnSizeScreens * static_cast<std::size_t>(size.w) * size.h * 4);
+            MakeComposite();
+        }
+    }
+
+    void MakeComposite() {
+        composite.reset();
+        lastFingerprints.clear();
+        Uint32 format = SDL_PIXELFORMAT_RGBA32;
+        if (surface) {
+            format = surface->format->format;
+        } else if (window) {
+            format = SDL_GetWindowPixelFormat(window);
+        }
+        SdlTexturePtr texture(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (texture) {
+            composite.emplace();
+            composite->texture = std::move(texture);
+        }
     }
 
     void RefreshSize() {
         int w = 0;
         int h = 0;
-        if (SDL_GetRendererOutputSize(renderer.get(), &w, &h) == 0) {
+        if (SDL_GetRendererOutputSize(renderer.get(), &w, &h) == 0 && (w != width || h != height)) {
             width = w;
             height = h;
+            if (composite) MakeComposite();
         }
     }
 
     void Draw(const engine::DrawList& list, engine::Color clear);
-    void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset);
+    void DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset, std::size_t begin,
+                     std::size_t end, bool clearFirst);
+    void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
     void DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset);
@@ -106,6 +169,19 @@ struct SdlRenderBackend::Impl {
     SdlPictureCache pictures;
     SdlTextCache texts;
     SdlStreamTextures streams;
+    std::optional<SdlDrawnSizeCopies> drawnSizes; ///< software renderer only
+    // The layers at the back of the frame that did not change since the last one, drawn once into
+    // a picture of the whole surface (software renderer only: a GPU draws them again for free).
+    struct Composite {
+        SdlTexturePtr texture;
+        std::size_t count = 0; ///< entries it holds, from the first
+        std::uint64_t setting = 0;
+        std::vector<std::uint64_t> fingerprints;
+    };
+    std::optional<Composite> composite;
+    std::vector<std::uint64_t> fingerprints;
+    std::vector<std::uint64_t> lastFingerprints;
+    std::uint64_t lastSetting = 0;
     int width = 0;
     int height = 0;
     // A window's back buffer is gone once presented, so a screenshot draws the last frame again;
@@ -123,26 +199,82 @@ struct SdlRenderBackend::Impl {
 };
 
 void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color clear) {
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    SDL_RenderClear(renderer.get());
     // The game's screen may be an upright area in the middle of a wider surface: everything moves
     // into it and is cut at its edges, except the backdrop, which fills the surface around it.
     const engine::Rect& viewport = list.viewport();
     const bool inset = viewport.width > 0.0f && viewport.height > 0.0f &&
                        (viewport.width < static_cast<float>(width) || viewport.height < static_cast<float>(height));
+    const auto& entries = list.entries();
+    std::size_t from = 0;
+    if (composite) {
+        // The same clear colour, surface and viewport, and the same entries at the back as the last
+        // frame: those are the settled layers, drawn once into the composite and copied from then on.
+        const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+        fingerprints.resize(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) fingerprints[i] = DrawnFingerprint(entries[i], offset);
+        const std::uint64_t setting = SettingFingerprint(viewport, clear);
+        const auto samePrefix = [&](const std::vector<std::uint64_t>& other, std::size_t count) {
+            return count <= fingerprints.size() && count <= other.size() &&
+                   std::equal(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(count), fingerprints.begin());
+        };
+        if (composite->count > 0 && setting == composite->setting && samePrefix(composite->fingerprints, composite->count)) {
+            from = composite->count;
+        } else {
+            std::size_t settled = 0;
+            if (setting == lastSetting) {
+                const std::size_t common = std::min(fingerprints.size(), lastFingerprints.size());
+                while (settled < common && fingerprints[settled] == lastFingerprints[settled] &&
+                       !std::holds_alternative<engine::StreamDraw>(entries[settled].item)) {
+                    ++settled;
+                }
+            }
+            composite->count = 0;
+            if (settled > 0 && SDL_SetRenderTarget(renderer.get(), composite->texture.get()) == 0) {
+                DrawEntries(list, clear, inset, 0, settled, true);
+                SDL_SetRenderTarget(renderer.get(), nullptr);
+                composite->count = settled;
+                composite->setting = setting;
+                composite->fingerprints.assign(fingerprints.begin(), fingerprints.begin() + static_cast<std::ptrdiff_t>(settled));
+                from = settled;
+            }
+        }
+        lastFingerprints.swap(fingerprints);
+        lastSetting = setting;
+    }
+    if (from > 0) {
+        // Every pixel as the composite holds it, alpha included, as if its layers were drawn here.
+        SDL_SetTextureBlendMode(composite->texture.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer.get(), composite->texture.get(), nullptr, nullptr);
+        DrawEntries(list, clear, inset, from, entries.size(), false);
+    } else {
+        DrawEntries(list, clear, inset, 0, entries.size(), true);
+    }
+    streams.EndFrame();
+    if (drawnSizes) drawnSizes->EndFrame();
+}
+
+void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset,
+                                         std::size_t begin, std::size_t end, bool clearFirst) {
+    if (clearFirst) {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+        SDL_RenderClear(renderer.get());
+    }
+    const engine::Rect& viewport = list.viewport();
     const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
     const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                               static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
     bool clipped = false;
-    for (const auto& entry : list.entries()) {
+    const auto& entries = list.entries();
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto& entry = entries[i];
         const bool clip = inset && !entry.backdrop;
         if (clip != clipped) {
             SDL_RenderSetClipRect(renderer.get(), clip ? &screenClip : nullptr);
             clipped = clip;
         }
         if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
-            DrawSprite(*sprite, offset);
+            DrawSprite(*sprite, offset, clipped ? &screenClip : nullptr);
         } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
             DrawText(*text, offset);
         } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
@@ -152,7 +284,6 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
         }
     }
     if (clipped) SDL_RenderSetClipRect(renderer.get(), nullptr);
-    streams.EndFrame();
 }
 
 void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset) {
@@ -165,13 +296,26 @@ void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine
     SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
 }
 
-void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset) {
+void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset,
+                                        const SDL_Rect* clip) {
     const engine::Rect r{sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
     if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return;
     // Off-screen pieces would still cost a raster at their size.
     if (!MayBeVisible(r, sprite.pivot, sprite.rotation, width, height)) return;
-    SDL_Texture* texture = pictures.Get(sprite.image, r.width, r.height);
+    std::uint64_t picture = 0;
+    SDL_Texture* texture = pictures.Get(sprite.image, r.width, r.height, &picture);
     if (!texture) return;
+    // The software renderer draws over the whole pixels the rectangle's sizes cut down to.
+    if (drawnSizes && r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {
+        const bool turned = sprite.rotation != 0.0f || sprite.flipX || sprite.flipY;
+        const SDL_Rect drawn{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                             static_cast<int>(r.height)};
+        // Stretched on the fly, a picture that crosses the edge of the screen's area is cut before
+        // the stretch, which rounds its pixels a little differently: such a draw stays as it was.
+        SDL_Rect inside;
+        const bool cut = !turned && clip && (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
+        if (!cut) texture = drawnSizes->Get(texture, picture, static_cast<int>(r.width), static_cast<int>(r.height), turned);
+    }
     SDL_SetTextureColorMod(texture, ToByte(sprite.tint.r), ToByte(sprite.tint.g), ToByte(sprite.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(sprite.tint.a));
     const SDL_FRect dst{r.x, r.y, r.width, r.height};
@@ -398,6 +542,10 @@ SdlRenderBackend::Stats SdlRenderBackend::stats() const {
     s.pictureBytes = impl_->pictures.textureBytes();
     s.rasterisations = impl_->pictures.rasterisations();
     s.textTextures = impl_->texts.textureCount();
+    if (impl_->drawnSizes) {
+        s.drawnSizeCopies = impl_->drawnSizes->count();
+        s.drawnSizeBytes = impl_->drawnSizes->bytes();
+    }
     return s;
 }
 

@@ -1,0 +1,86 @@
+#include "platform/sdl/sdl_drawn_size_copies.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+// Far more sizes than one frame draws; the byte budget is what binds.
+constexpr std::size_t kMostCopies = 512;
+} // namespace
+
+std::size_t SdlDrawnSizeCopies::KeyHash::operator()(const Key& key) const {
+    std::uint64_t h = key.picture * 0x9E3779B97F4A7C15ull;
+    h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.width)) << 32 |
+          static_cast<std::uint32_t>(key.height)) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+    h ^= key.turned ? 0xA5A5A5A5A5A5A5A5ull : 0;
+    return static_cast<std::size_t>(h);
+}
+
+SdlDrawnSizeCopies::SdlDrawnSizeCopies(SDL_Renderer* renderer, std::size_t maxBytes)
+    : renderer_(renderer), copies_(kMostCopies, maxBytes) {}
+
+SDL_Texture* SdlDrawnSizeCopies::Get(SDL_Texture* source, std::uint64_t picture, int width, int height,
+                                     bool turned) {
+    if (!source || width <= 0 || height <= 0) return source;
+    int sourceW = 0;
+    int sourceH = 0;
+    if (SDL_QueryTexture(source, nullptr, nullptr, &sourceW, &sourceH) != 0) return source;
+    if (sourceW == width && sourceH == height) return source;
+    const Key key{picture, width, height, turned};
+    if (SdlTexturePtr* found = copies_.Find(key)) return found->get();
+    askedThisFrame_.insert(key);
+    if (!askedLastFrame_.contains(key)) return source;
+    SdlTexturePtr copy = Stretch(source, width, height, turned);
+    if (!copy) return source;
+    return copies_.Insert(key, std::move(copy), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        .get();
+}
+
+void SdlDrawnSizeCopies::EndFrame() {
+    askedLastFrame_.swap(askedThisFrame_);
+    askedThisFrame_.clear();
+}
+
+SdlTexturePtr SdlDrawnSizeCopies::Stretch(SDL_Texture* source, int width, int height, bool turned) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    // The layout the renderer's own stretch writes: the source's for a plain draw, and for a turned
+    // one the layout its turning works in (the stretch then converts on the way, as the renderer's
+    // does); any other would round some colours differently.
+    if (turned) format = SDL_PIXELFORMAT_ARGB8888;
+    SdlTexturePtr copy(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!copy) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    // Back on a texture target SDL keeps no clip of its own: the one in force is put back by hand.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool clipping = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool copied = SDL_SetRenderTarget(renderer_, copy.get()) == 0;
+    if (copied) {
+        // Pixels as they are, alpha included: the copy is blended when it is drawn, not now.
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
+    }
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    if (!copied) return nullptr;
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+    return copy;
+}
+
+} // namespace platform

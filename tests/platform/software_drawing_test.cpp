@@ -1,0 +1,201 @@
+// SDL's software renderer keeps the settled back layers of a frame in one composite and pictures
+// stretched to the size they are drawn; either must leave every pixel as drawing the frame afresh.
+#include "engine/render/draw_list.h"
+#include "engine/resources/asset_reader.h"
+#include "platform/sdl/sdl_context.h"
+#include "platform/sdl/sdl_render_backend.h"
+#include "tests/support/game_fixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::Rect;
+using engine::SpriteDraw;
+
+class Pictures final : public engine::AssetReader {
+public:
+    std::optional<std::string> ReadAsset(const std::string& file, std::string*) const override {
+        static const std::map<std::string, std::string> kFiles = {
+            // Soft edges and half-transparent parts, so that stretching and blending both show.
+            {"T/back.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="64">)"
+                           R"(<rect width="40" height="64" fill="#3080c0"/><circle cx="20" cy="30" r="14" fill="#f0d020" fill-opacity="0.6"/></svg>)"},
+            {"T/hill.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20">)"
+                           R"(<ellipse cx="25" cy="20" rx="25" ry="14" fill="#40a040"/></svg>)"},
+            {"T/piece.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                            R"(<circle cx="8" cy="8" r="7" fill="#c03030" stroke="#000" stroke-opacity="0.5"/></svg>)"},
+        };
+        auto it = kFiles.find(file);
+        if (it == kFiles.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+constexpr int kWidth = 180;
+constexpr int kHeight = 320;
+const Color kClear = Color::FromHex(0x1A2350);
+
+SpriteDraw Sprite(const char* image, Rect rect, float rotation = 0.0f, float alpha = 1.0f) {
+    SpriteDraw s;
+    s.image = image;
+    s.rect = rect;
+    s.rotation = rotation;
+    s.tint.a = alpha;
+    return s;
+}
+
+/// A sky taller than the screen and cut at its top, a hill, a haze, a few pieces (one turned, one
+/// half transparent) and a rectangle in front, at sizes that are never the rasters' own.
+DrawList Scene(float skyY, float pieceX, Rect viewport = {}) {
+    DrawList list;
+    list.SetViewport(viewport);
+    list.Add(0, -20, Sprite("T/back.svg", {-10.3f, skyY, 201.4f, 610.7f}));
+    list.Add(0, -10, Sprite("T/hill.svg", {0.0f, 200.5f, 180.0f, 71.3f}));
+    list.Add(0, 2, Sprite("T/piece.svg", {20.2f, 150.7f, 33.3f, 33.3f}, 0.0f, 0.5f));
+    engine::RectDraw haze;  // across the whole width, behind the moving pieces
+    haze.rect = {0.0f, 185.0f, 180.0f, 12.0f};
+    haze.color = Color{1.0f, 1.0f, 1.0f, 0.3f};
+    list.Add(0, 3, haze);
+    list.Add(1, 0, Sprite("T/piece.svg", {pieceX, 80.4f, 41.5f, 41.5f}, 30.0f));
+    list.Add(1, 1, Sprite("T/piece.svg", {pieceX + 50.0f, 100.0f, 27.9f, 27.9f}));
+    engine::RectDraw band;
+    band.rect = {0.0f, 290.0f, 180.0f, 30.0f};
+    band.color = Color{0.0f, 0.0f, 0.0f, 0.4f};
+    list.Add(DrawList::kCanvasLayerBase, 0, band);
+    list.Sort();
+    return list;
+}
+
+class SoftwareDrawingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        context_ = platform::SdlContext::Create(false, error).release();
+        ASSERT_NE(context_, nullptr) << error;
+    }
+    static void TearDownTestSuite() {
+        delete context_;
+        context_ = nullptr;
+    }
+
+    std::unique_ptr<platform::SdlRenderBackend> Backend() {
+        std::string error;
+        auto backend = platform::SdlRenderBackend::CreateOffscreen(kWidth, kHeight, pictures_, error);
+        EXPECT_TRUE(backend) << error;
+        return backend;
+    }
+
+    /// The RGBA pixels of the backend's last frame.
+    std::vector<Uint8> Pixels(platform::SdlRenderBackend& backend) {
+        const std::string file = (folder_.path() / "frame.png").string();
+        std::string error;
+        EXPECT_TRUE(backend.SaveScreenshot(file, error)) << error;
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded) return {};
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        std::vector<Uint8> pixels;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            pixels.insert(pixels.end(), row, row + rgba->w * 4);
+        }
+        SDL_FreeSurface(rgba);
+        return pixels;
+    }
+
+    /// The frame as a backend that never drew before draws it.
+    std::vector<Uint8> Fresh(const DrawList& list, Color clear = kClear) {
+        auto backend = Backend();
+        backend->Present(list, clear);
+        return Pixels(*backend);
+    }
+
+    static std::size_t Differing(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+        if (a.size() != b.size()) return std::max(a.size(), b.size());
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < a.size(); i += 4) count += !std::equal(a.begin() + i, a.begin() + i + 4, b.begin() + i);
+        return count;
+    }
+
+    Pictures pictures_;
+    testsupport::TemporaryFolder folder_;
+    static platform::SdlContext* context_;
+};
+
+platform::SdlContext* SoftwareDrawingTest::context_ = nullptr;
+
+TEST_F(SoftwareDrawingTest, RepeatedFramesDrawnFromTheCompositeAndTheCopiesMatchAFreshDraw) {
+    // The whole surface, and an upright area in the middle that cuts whatever reaches past it.
+    for (const Rect viewport : {Rect{}, Rect{20.0f, 0.0f, 140.0f, 320.0f}}) {
+        auto backend = Backend();
+        ASSERT_TRUE(backend);
+        const std::vector<Uint8> expected = Fresh(Scene(-300.6f, 60.0f, viewport));
+        for (int frame = 1; frame <= 4; ++frame) {
+            // The front pieces move every frame, so only the back is settled.
+            const DrawList list = Scene(-300.6f, 60.0f + static_cast<float>(frame % 2), viewport);
+            backend->Present(list, kClear);
+            EXPECT_EQ(Differing(Pixels(*backend), Fresh(list)), 0u) << "frame " << frame << " viewport " << viewport.width;
+        }
+        EXPECT_GT(backend->stats().drawnSizeCopies, 0u) << "no picture was copied at its drawn size";
+        backend->Present(Scene(-300.6f, 60.0f, viewport), kClear);
+        EXPECT_EQ(Differing(Pixels(*backend), expected), 0u);
+    }
+}
+
+TEST_F(SoftwareDrawingTest, AChangeBehindTheSettledLayersShowsInTheVeryNextFrame) {
+    struct Case {
+        const char* change;
+        std::function<DrawList()> next;
+        Color clear = kClear;
+    };
+    const Case cases[] = {
+        {"the sky sinks by whole pixels", [] { return Scene(-296.6f, 60.0f); }},
+        {"the sky sinks within a pixel", [] { return Scene(-300.9f, 60.0f); }},
+        {"the hill fades", [] {
+             DrawList list = Scene(-300.6f, 60.0f);
+             DrawList faded;
+             for (const auto& entry : list.entries()) {
+                 auto item = entry.item;
+                 if (auto* s = std::get_if<SpriteDraw>(&item); s && s->image == "T/hill.svg") s->tint.a = 0.5f;
+                 faded.Add(entry.layer, entry.order, item);
+             }
+             faded.Sort();
+             return faded;
+         }},
+        {"the back layer goes", [] {
+             DrawList list = Scene(-300.6f, 60.0f);
+             DrawList fewer;
+             for (const auto& entry : list.entries()) {
+                 if (auto* s = std::get_if<SpriteDraw>(&entry.item); s && s->image == "T/back.svg") continue;
+                 fewer.Add(entry.layer, entry.order, entry.item);
+             }
+             fewer.Sort();
+             return fewer;
+         }},
+        {"the screen moves into an upright area", [] {
+             DrawList list = Scene(-300.6f, 60.0f);
+             list.SetViewport({20.0f, 0.0f, 140.0f, 320.0f});
+             return list;
+         }},
+        {"the clear colour changes", [] { return Scene(-300.6f, 60.0f); }, Color::FromHex(0x202020)},
+    };
+    for (const Case& c : cases) {
+        auto backend = Backend();
+        ASSERT_TRUE(backend);
+        for (int frame = 0; frame < 3; ++frame) backend->Present(Scene(-300.6f, 60.0f), kClear);
+        const DrawList next = c.next();
+        backend->Present(next, c.clear);
+        EXPECT_EQ(Differing(Pixels(*backend), Fresh(next, c.clear)), 0u) << c.change;
+    }
+}
+
+} // namespace
