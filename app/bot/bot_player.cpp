@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -47,10 +48,15 @@ bool OnScreen(const engine::GameObject& object) {
     return true;
 }
 
-engine::GameObject* Descendant(const engine::Transform& root, const char* name) {
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+/// The first object under `root` whose name ends with `nameEnd` ("CloseButton", "RateCloseButton").
+engine::GameObject* DescendantNamed(const engine::Transform& root, std::string_view nameEnd) {
     for (engine::Transform* child : root.children()) {
-        if (child->gameObject().name == name) return &child->gameObject();
-        if (engine::GameObject* found = Descendant(*child, name)) return found;
+        if (EndsWith(child->gameObject().name, nameEnd)) return &child->gameObject();
+        if (engine::GameObject* found = DescendantNamed(*child, nameEnd)) return found;
     }
     return nullptr;
 }
@@ -230,12 +236,39 @@ void BotPlayer::PlayPieces(const std::vector<GarbageItem*>& pieces) {
     QueueTap(field);
 }
 
+void BotPlayer::LoseWith(const std::vector<GarbageItem*>& pieces) {
+    std::size_t lowest = 0;
+    while (lowest < pieces.size() && pieces[lowest]->isAccelerated) ++lowest;
+    if (lowest > 0 || lowest == pieces.size()) return; // a tap now would send nothing
+    GarbageItem& piece = *pieces[lowest];
+    if (!piece.isArcFinished || piece.moveGarbage) return;
+    const float width = static_cast<float>(rt_.screenWidth());
+    const float height = static_cast<float>(rt_.screenHeight());
+    const engine::Vector2 field = OnSurface({width * 0.5f, height * 0.55f});
+    const BinPlace bin = BinFor(piece.gameObject().tag);
+    if (bin.state == BinPlace::State::Gliding) return;
+    // The side whose bin is not of its colour: the other side of its own bin, or either when its
+    // bin is hidden.
+    const float wrongSide = bin.state == BinPlace::State::Front ? -bin.x : 1.0f;
+    if (piece.column == 0.0f) {
+        QueueSwipe(field, field + engine::Vector2{wrongSide < 0.0f ? -kSwipeTravel : kSwipeTravel, 0.0f});
+        return;
+    }
+    if ((piece.column < 0.0f) != (wrongSide < 0.0f)) {
+        // Over its own bin: back to the centre first.
+        QueueSwipe(field, field + engine::Vector2{piece.column < 0.0f ? kSwipeTravel : -kSwipeTravel, 0.0f});
+        return;
+    }
+    QueueTap(field);
+}
+
 bool BotPlayer::CloseOpenPopup() {
     for (engine::GameObject* object : rt_.FindAllWithTag(ModalPopup::kPopupTag)) {
         const auto* popup = object->GetComponent<ModalPopup>();
-        if (!popup || popup->isClosing() || object->destroyRequested() || !OnScreen(*object)) continue;
-        // A popup covers the screen: nothing behind it takes a tap until it is closed.
-        if (TapButton(Descendant(object->transform, "CloseButton"))) return true;
+        if ((popup && popup->isClosing()) || object->destroyRequested() || !OnScreen(*object)) continue;
+        // A popup covers the screen (the rating request, a reward, a gift): nothing behind it takes a
+        // tap until it is closed.
+        if (TapButton(DescendantNamed(object->transform, "CloseButton"))) return true;
     }
     return false;
 }
@@ -277,7 +310,11 @@ void BotPlayer::Decide() {
         GarbageItem* piece = handle.get();
         if (piece && !piece->gameObject().destroyRequested()) pieces.push_back(piece);
     }
-    PlayPieces(pieces);
+    if (loseAtScore_ > 0 && gm->score >= loseAtScore_) {
+        LoseWith(pieces);
+    } else {
+        PlayPieces(pieces);
+    }
 }
 
 } // namespace app

@@ -45,6 +45,10 @@ public:
 
     int gamesStarted() const { return gamesStarted_; }
 
+    /// From this score on (0: never) the bot sends the next piece to a bin of another colour: a
+    /// game over on purpose, for runs that must go through many games.
+    void LoseAtScore(long score) { loseAtScore_ = score; }
+
 private:
     struct Touch {
         enum class Kind { Down, Move, Up } kind;
@@ -67,6 +71,8 @@ private:
     /// One move with the pieces in play, lowest first: turn the ring, swipe one across, stack one on
     /// a piece of its colour, or tap.
     void PlayPieces(const std::vector<GarbageItem*>& pieces);
+    /// Sends the lowest piece to the front bin of another colour.
+    void LoseWith(const std::vector<GarbageItem*>& pieces);
     BinPlace BinFor(const std::string& tag) const;
     bool TapPowerUp();
     void QueueTap(engine::Vector2 at);
@@ -82,6 +88,7 @@ private:
     bool wasGameOver_ = false;
     bool menuSeen_ = false;
     long nextPowerUpTap_ = 0;
+    long loseAtScore_ = 0;
 };
 
 } // namespace app

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,25 @@ TEST(BotPlayer, StartsTheNextGamePastTheRewardPopupsOfAGameOver) {
     }, kFramesPerMinute);
     EXPECT_TRUE(popupShown) << "the game over showed no popup, so this does not test getting past one";
     EXPECT_TRUE(nextGame);
+}
+
+TEST(BotPlayer, LosesOnPurposeAtTheGivenScoreAndPlaysTheNextGame) {
+    MainScreenGame g(BotGame(BotPlayer::Mode::Basic));
+    BotPlayer bot(g.rt());
+    bot.LoseAtScore(60);
+    std::vector<int> finalScores;
+    bool wasOver = false;
+    ASSERT_TRUE(PlayUntil(g, bot, [&] {
+        const bool over = GameManagerSingleton::instance && Manager().gameOver;
+        if (over && !wasOver) finalScores.push_back(Manager().score);
+        wasOver = over;
+        return finalScores.size() == 3;
+    }, 10 * kFramesPerMinute));
+    // A piece or a combo may come in on top of the mark before the wrong piece lands.
+    for (const int score : finalScores) {
+        EXPECT_GE(score, 60);
+        EXPECT_LT(score, 90);
+    }
 }
 
 class BotPlayerModes : public ::testing::TestWithParam<BotPlayer::Mode> {};
