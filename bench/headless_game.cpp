@@ -8,7 +8,7 @@
 
 #include <stdlib.h>
 
-std::unique_ptr<HeadlessGame> HeadlessGame::Boot(int width, int height, std::string& error) {
+std::unique_ptr<HeadlessGame> HeadlessGame::Boot(int width, int height, std::string& error, bool pastIntroduction) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     std::unique_ptr<HeadlessGame> game(new HeadlessGame(width, height));
     std::string pattern = (std::filesystem::temp_directory_path() / "binwhirl-bench-XXXXXX").string();
@@ -23,6 +23,7 @@ std::unique_ptr<HeadlessGame> HeadlessGame::Boot(int width, int height, std::str
     config.height = height;
     config.seed = 5;
     config.dataDir = game->data_;
+    config.skipIntroduction = pastIntroduction;
     game->session_ = app::GameSession::Create(std::move(config), error);
     if (!game->session_) return nullptr;
     game->runtime().SetRenderBackend(&game->backend_);

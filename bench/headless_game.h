@@ -11,8 +11,9 @@
 /// goes with it, nothing drawn, the tutorial marked as done so that a game can start.
 class HeadlessGame {
 public:
-    /// Null with the reason in `error` when the session cannot start.
-    static std::unique_ptr<HeadlessGame> Boot(int width, int height, std::string& error);
+    /// Null with the reason in `error` when the session cannot start. `pastIntroduction` starts as
+    /// a returning player does, at the menu without the splash.
+    static std::unique_ptr<HeadlessGame> Boot(int width, int height, std::string& error, bool pastIntroduction = false);
     ~HeadlessGame();
 
     app::GameSession& session() { return *session_; }
