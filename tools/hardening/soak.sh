@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The bot plays each mode headless at full speed for MINUTES of game time; memory is sampled every
-# game minute. Fails when a run crashes or when memory grows by more than 5 % after minute 5.
+# The bot plays each mode headless at full speed for MINUTES of game time, losing each game on
+# purpose at 2,000 points; memory is sampled every game minute. Fails when a run crashes or when
+# memory grows by more than 5 % after minute 5. "games" counts the games that ended.
 # usage: soak.sh BINARY MINUTES
 set -euo pipefail
 BINARY=$1
