@@ -206,11 +206,11 @@ void BotPlayer::PlayPieces(const std::vector<GarbageItem*>& pieces) {
         return;
     }
 
-    // Over its bin: stack the landed pieces of its colour right above it on it first, so that one
-    // tap sends them all down as a combo. A piece may follow only once the one below it has arrived,
-    // and the game stacks no more than five.
-    // Waiting for more of its colour costs nothing as long as the stack would still be over its
-    // bin when they land: left alone it drops in by itself, only without the combo.
+    // Over its bin: stack the pieces of its colour right above it on it first, so that one tap
+    // sends them all down as a combo. A piece may follow only once the one below it has arrived,
+    // and only the five lowest pieces in the list can. Waiting for more of its colour costs
+    // nothing while the stack would still be over its bin when they land: left alone it drops in
+    // by itself, only without the combo.
     const GameManagerSingleton* gm = GameManagerSingleton::instance;
     const float fall = gm ? std::max(std::fabs(gm->gameSpeed), 0.1f) : 1.0f;
     const float throwSeconds = gm ? gm->arcSpeed : 1.0f;
