@@ -37,7 +37,7 @@ FIGURES = [
     ("slowest frame in a minute of bot play", "bench:BotMinuteSlowestFrame:slowest_ms", "< 16 ms"),
     ("web download (gzip)", "web:total\\s.*gzip\\s+", "< 5 MB"),
     ("web video, fetched when first shown (gzip)", "web:\\n\\s*video\\s.*gzip\\s+", "< 1 MB"),
-    ("web first frame, headless Chromium", "web:first visit\\D*", "< 1500 ms"),
+    ("web first frame, headless Chromium", "web:first visit\\s+median\\s+", "< 1500 ms"),
 ]
 
 TIME_UNITS_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
