@@ -15,7 +15,8 @@ Sources:
   web:PATTERN          the first number after PATTERN in the web measurement's printout; a
                        "kB" or "MB" after the number is read as 1000 or 1000000 bytes, and the
                        figure is then in MB
-Targets: "< NUMBER UNIT"; the unit is shown as it is and must be the source's.
+Targets: "< NUMBER UNIT" (lower is better) or "> NUMBER UNIT" (higher is better); the unit is shown
+as it is and must be the source's.
 """
 import json
 import os
@@ -38,6 +39,9 @@ FIGURES = [
     ("web download (gzip)", "web:total\\s.*gzip\\s+", "< 5 MB"),
     ("web video, fetched when first shown (gzip)", "web:\\n\\s*video\\s.*gzip\\s+", "< 1 MB"),
     ("web first frame, headless Chromium", "web:first visit\\s+median\\s+", "< 1500 ms"),
+    # A 60 Hz display counts a hair under 60 frames a second over a few seconds.
+    ("web menu frames a second without a GPU", "web:\\n\\s+menu fps\\s+", "> 59.5 fps"),
+    ("web game frames a second without a GPU", "web:\\n\\s+game fps\\s+", "> 59.5 fps"),
 ]
 
 TIME_UNITS_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
@@ -90,10 +94,11 @@ def value_of(source, inputs):
 
 
 def parse_target(target):
-    match = re.fullmatch(r"<\s*([0-9.]+)\s*(.+)", target)
+    """(comparison, limit, unit) of "< NUMBER UNIT" or "> NUMBER UNIT"."""
+    match = re.fullmatch(r"([<>])\s*([0-9.]+)\s*(.+)", target)
     if not match:
-        raise ValueError(f"a target reads '< NUMBER UNIT', not {target!r}")
-    return float(match.group(1)), match.group(2)
+        raise ValueError(f"a target reads '< NUMBER UNIT' or '> NUMBER UNIT', not {target!r}")
+    return match.group(1), float(match.group(2)), match.group(3)
 
 
 def shown(value):
@@ -114,16 +119,19 @@ def main():
     }
     table = []
     for figure, source, target in FIGURES:
-        limit, unit = parse_target(target)
+        comparison, limit, unit = parse_target(target)
         value = value_of(source, inputs)
-        verdict = "not measured" if value is None else ("ok" if value < limit else "OVER")
-        table.append({"figure": figure, "source": source, "value": value, "unit": unit, "target": limit,
-                      "verdict": verdict})
+        if value is None:
+            verdict = "not measured"
+        else:
+            verdict = "ok" if (value < limit if comparison == "<" else value > limit) else "OFF TARGET"
+        table.append({"figure": figure, "source": source, "value": value, "unit": unit,
+                      "target": f"{comparison} {limit:g}", "verdict": verdict})
     width = max(len(row["figure"]) for row in table)
     unit_width = max(len(row["unit"]) for row in table)
     print(f"{'figure'.ljust(width)}  {'value':>10}  {'target':>8}  {'unit'.ljust(unit_width)}  verdict")
     for row in table:
-        print(f"{row['figure'].ljust(width)}  {shown(row['value']):>10}  {'< ' + format(row['target'], 'g'):>8}  "
+        print(f"{row['figure'].ljust(width)}  {shown(row['value']):>10}  {row['target']:>8}  "
               f"{row['unit'].ljust(unit_width)}  {row['verdict']}")
     os.makedirs(os.path.dirname(out_json) or ".", exist_ok=True)
     with open(out_json, "w") as f:
