@@ -327,6 +327,8 @@ TEST_F(CommandLineTest, ShareInAWindowSavesAPngOfTheGameOverScreenAmongThePictur
     EXPECT_GT(red, counted / 3) << "the game-over title is not in the picture";
     const std::string asked = ReadAll(opened);
     EXPECT_NE(asked.find("file://" + (home / "Pictures").string() + "/Binwhirl%201.png"), std::string::npos) << asked;
+}
+
 /// The named object of a state dump's "objects", or null.
 const nlohmann::json* ObjectNamed(const nlohmann::json& state, const std::string& name) {
     for (const auto& object : state["objects"]) {
