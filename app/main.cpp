@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     if (options.bot) {
         app::BotPlayer::PrepareStore(session->preferences(), *app::BotPlayer::ModeNamed(options.botMode));
         bot = std::make_unique<app::BotPlayer>(runtime);
+        bot->LoseAtScore(options.botLoseAt);
     }
     if (!session->Boot()) return Fail("no screen named " + options.startScreen);
     const long screenshotAt = options.screenshotAt >= 0 ? options.screenshotAt : options.frames;

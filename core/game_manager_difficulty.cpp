@@ -8,9 +8,8 @@
 
 namespace {
 
-// Limits of the ramps. The tests come before each step, so a value may pass its limit by one step.
-constexpr float kFastestFall = -2.8f;
-constexpr float kShortestThrow = 0.07f;
+// Limits of the ramps (basic's, pro's and master's are the game manager's). The tests come before
+// each step, so a value may pass its limit by one step.
 constexpr float kFallGrowth = 0.000005f;
 constexpr float kThrowShrinkGrowth = 0.000006f;
 constexpr float kApprenticeFastestFall = -1.2f;

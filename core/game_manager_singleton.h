@@ -36,6 +36,9 @@ public:
     /// Ramp state at the start of every game.
     static constexpr float kGameSpeedIncrementStart = 0.01f;
     static constexpr float kArcSpeedDecrementStart = 0.0023f;
+    /// Where the ramp of basic, pro and master stops: the fastest fall and the shortest throw.
+    static constexpr float kFastestFall = -2.8f;
+    static constexpr float kShortestThrow = 0.07f;
     static constexpr const char* kObjectivesFile = "Objectives.json";
 
     engine::ComponentHandle<HudController> hud;

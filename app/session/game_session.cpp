@@ -64,9 +64,8 @@ std::filesystem::path GameSession::DefaultContentDir() {
 std::unique_ptr<GameSession> GameSession::Create(Config config, std::string& error) {
     std::unique_ptr<GameSession> session(new GameSession());
     const auto contentDir = config.contentDir.empty() ? DefaultContentDir() : config.contentDir;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(contentDir, ec)) {
-        error = "content folder not found: " + contentDir.string();
+    if (std::string problem = platform::ContentStore::FolderProblem(contentDir); !problem.empty()) {
+        error = std::move(problem);
         return nullptr;
     }
     engine::Runtime& rt = session->runtime_;

@@ -55,6 +55,9 @@ std::string UsageText() {
            "  --record DIR           save every frame as DIR/frame_00001.png ... (the video tool)\n"
            "  --start-screen NAME    open this screen instead of the first one (e.g. PlayDev)\n"
            "  --no-intro             start as a returning player past the splash (replays, bots)\n"
+           "  --bot                  a bot plays, from the menu on, as a good player would\n"
+           "  --bot-mode MODE        the bot's mode: basic (default), pro, master or apprentice\n"
+           "  --bot-lose-at POINTS   the bot loses each game on purpose at POINTS (soak and kill runs)\n"
            "  --tutorial-done        store the guided first game as played (\"isTutoEnabled\" 1), so that\n"
            "                         Play starts a normal game at once\n"
            "  --time-service URL     scheme and host of the world-clock service of the daily reward\n"
@@ -90,6 +93,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
              options.botMode = v;
              return v == "basic" || v == "pro" || v == "master" || v == "apprentice";
          }},
+        {"--bot-lose-at", [&](const std::string& v) { return ParseNumber(v, options.botLoseAt) && options.botLoseAt > 0; }},
         {"--screenshot-at",
          [&](const std::string& v) { return ParseNumber(v, options.screenshotAt) && options.screenshotAt >= 0; }},
     };

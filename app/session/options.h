@@ -34,6 +34,9 @@ struct Options {
     std::string timeService; ///< scheme and host of the time service; empty: the settings document's
     bool bot = false;              ///< the bot plays (app/bot)
     std::string botMode = "basic"; ///< basic, pro, master or apprentice
+    /// The bot loses each game on purpose once it has this many points (0: it plays on), so that
+    /// soak and kill runs go through game overs, retries and stored best scores.
+    long botLoseAt = 0;
     /// Stores the tutorial as played before the first screen opens, so that Play starts a normal game.
     bool tutorialDone = false;
 };

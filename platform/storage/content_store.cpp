@@ -47,6 +47,20 @@ ContentStore::ContentStore(fs::path root, PostToLaterFrame postToLaterFrame)
     if (!postToLaterFrame_) throw std::invalid_argument("ContentStore needs a postToLaterFrame function");
 }
 
+std::string ContentStore::FolderProblem(const fs::path& root) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(root, ec);
+    if (status.type() == fs::file_type::not_found) return "content folder not found: " + root.string();
+    if (ec) return "content folder cannot be read: " + root.string() + ": " + ec.message();
+    if (!fs::is_directory(status)) return "content folder is not a folder: " + root.string();
+    // Listing it is what tells an unreadable folder; the game's own reads would only name the first
+    // document they miss, which sends whoever reads the error looking in the wrong place.
+    const fs::directory_iterator first(root, ec);
+    if (ec) return "content folder cannot be read: " + root.string() + ": " + ec.message();
+    if (first == fs::directory_iterator()) return "content folder is empty: " + root.string();
+    return {};
+}
+
 bool ContentStore::IsSafeRelativePath(std::string_view relativePath) { return UnsafeReason(relativePath).empty(); }
 
 std::optional<std::string> ContentStore::Read(const std::string& relativePath, std::string* error) const {

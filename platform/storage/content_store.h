@@ -39,6 +39,11 @@ public:
     /// "../x", "a/../x", "a//b", "a/", "a\\b", "C:x" and "" do not.
     static bool IsSafeRelativePath(std::string_view relativePath);
 
+    /// Whether `root` can serve as the content folder: "" when it is a folder that can be listed
+    /// and holds something, else one line naming the folder and what is wrong with it (missing,
+    /// not a folder, unreadable, empty), for a start that cannot go on.
+    static std::string FolderProblem(const std::filesystem::path& root);
+
     const std::filesystem::path& Root() const { return root_; }
 
 private:

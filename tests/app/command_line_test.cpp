@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -180,19 +181,35 @@ const BadInput kBadInputs[] = {
     {"MissingContentFolder",
      [](const fs::path& folder) { return " --headless --frames 5 --content '" + (folder / "no-content").string() + "'"; },
      "no-content"},
+    {"EmptyContentFolder",
+     [](const fs::path& folder) {
+         fs::create_directory(folder / "bare");
+         return " --headless --frames 5 --content '" + (folder / "bare").string() + "'";
+     },
+     "content folder is empty"},
+    {"ContentFolderThatIsAFile",
+     [](const fs::path& folder) {
+         WriteAll(folder / "content.zip", "PK");
+         return " --headless --frames 5 --content '" + (folder / "content.zip").string() + "'";
+     },
+     "content folder is not a folder"},
 };
+
+/// The run failed with one line on stderr that names the problem, and printed nothing else.
+void ExpectOneLineNaming(const Outcome& o, const char* mentions) {
+    ASSERT_TRUE(o.exited) << "ended by a signal: " << o.err;
+    EXPECT_NE(o.code, 0);
+    const auto lines = OwnLines(o.err);
+    ASSERT_EQ(lines.size(), 1u) << o.err;
+    EXPECT_NE(lines[0].find(mentions), std::string::npos) << lines[0];
+    EXPECT_TRUE(OwnLines(o.out).empty()) << o.out;
+}
 
 class BadInputTest : public CommandLineTest, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(BadInputTest, GivesOneLineNamingTheProblemAndFails) {
     const BadInput& c = GetParam();
-    const Outcome o = RunCommand(Program() + c.arguments(folder.path()) + DataDir(), folder.path());
-    ASSERT_TRUE(o.exited) << "ended by a signal: " << o.err;
-    EXPECT_NE(o.code, 0);
-    const auto lines = OwnLines(o.err);
-    ASSERT_EQ(lines.size(), 1u) << o.err;
-    EXPECT_NE(lines[0].find(c.mentions), std::string::npos) << lines[0];
-    EXPECT_TRUE(OwnLines(o.out).empty()) << o.out;
+    ExpectOneLineNaming(RunCommand(Program() + c.arguments(folder.path()) + DataDir(), folder.path()), c.mentions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, ::testing::ValuesIn(kBadInputs),
@@ -210,6 +227,25 @@ TEST_F(CommandLineTest, SecondsEndTheRunAtThatMomentOfItsClock) {
     const auto state = nlohmann::json::parse(o.out.substr(o.out.find('{')));
     EXPECT_EQ(state["frame"], 90);
     EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(CommandLineTest, UnreadableContentFolderGivesOneLineNamingIt) {
+    const fs::path content = folder.path() / "locked";
+    fs::copy(BINWHIRL_CONTENT_DIR, content, fs::copy_options::recursive);
+    fs::permissions(content, fs::perms::none);
+    fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add); // only the folder itself is shut
+    // Root reads whatever the permissions say; the game then runs as nobody, as a player would who
+    // does not own the folder.
+    std::string asPlayer;
+    if (geteuid() == 0) {
+        if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "setpriv is not installed";
+        asPlayer = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    const Outcome o = RunCommand(asPlayer + Program() + " --headless --frames 5 --content '" + content.string() + "'" +
+                                     DataDir(),
+                                 folder.path());
+    fs::permissions(content, fs::perms::owner_all);
+    ExpectOneLineNaming(o, "content folder cannot be read");
 }
 
 bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }

@@ -1,42 +1,55 @@
 #!/usr/bin/env python3
 """One table of every figure a maintainer watches, each against its target, from the results of
-the benchmarks (Google Benchmark's JSON) and the web measurement's printout. Also written as JSON.
+the benchmarks (Google Benchmark's JSON), of the whole-program runs (process_figures.py) and of the
+web measurement's printout. Also written as JSON.
 
-usage: bench_table.py BENCH_JSON WEB_TEXT OUT_JSON
-A figure is found by the name of the benchmark (or counter) that measures it; one whose benchmark
-does not exist yet shows as "not measured". Adding a benchmark to the table is one line in FIGURES.
+usage: bench_table.py BENCH_JSON PROCESS_JSON WEB_TEXT OUT_JSON
+Adding a figure is one line in FIGURES: (figure, source, target). A figure whose source has not
+given a number (a benchmark that does not exist yet, a measurement that could not run) shows as
+"not measured", never as a guess.
+
+Sources:
+  bench:NAME           the median real time of benchmark NAME, in ms
+  bench:NAME:COUNTER   the median of one of its counters, in the counter's own unit
+  process:KEY          a figure of process_figures.py's JSON
+  web:PATTERN          the first number after PATTERN in the web measurement's printout; a
+                       "kB" or "MB" after the number is read as 1000 or 1000000 bytes, and the
+                       figure is then in MB
+Targets: "< NUMBER UNIT" (lower is better) or "> NUMBER UNIT" (higher is better); the unit is shown
+as it is and must be the source's.
 """
 import json
 import os
 import re
 import sys
 
-# (figure, where it comes from, name, unit, target, lower is better)
-# Sources: "time" is a benchmark's median real time; "counter:<name>" one of its counters (median);
-# "web:<pattern>" a number the web measurement printed after the pattern.
 FIGURES = [
-    ("logic per frame, normal play field", "time", "GameplayFrameWith12Pieces", "ms", 0.1),
-    ("logic per frame, rain", "time", "GarbageRainFrameWith101Pieces", "ms", 1.0),
-    ("logic per frame, bot at the end of the ramp", "time", "BotPlayFrameAtTheEndOfTheRamp", "ms", 0.1),
-    ("runtime frame, 200 objects", "time", "RuntimeFrameWith200Objects", "ms", 0.1),
-    ("wardrobe frame, 100 items", "time", "WardrobeFrameWith100Items", "ms", 1.0),
-    ("software drawing per frame, 1080 x 2340", "time", "SoftwareDrawFrame1080x2340", "ms", 16.0),
-    ("cold start to the menu, headless", "time", "ColdStartToMenuHeadless", "ms", 300.0),
-    ("cold start to the menu, window under Xvfb", "time", "ColdStartToMenuWindowed", "ms", 300.0),
-    ("peak memory at the menu", "counter:peak_mb", "PeakMemoryAtMenu", "MB", 80.0),
-    ("peak memory in play", "counter:peak_mb", "PeakMemoryInPlay", "MB", 80.0),
-    ("CPU at the idle menu over 10 s", "counter:cpu_percent", "IdleMenuCpu", "% of a core", 10.0),
-    ("slowest frame in a minute of bot play", "counter:slowest_ms", "BotMinuteSlowestFrame", "ms", 16.0),
-    ("web download (gzip)", "web", r"total\s.*gzip\s+([0-9.]+)\s*(kB|KB|MB)", "MB", 5.0),
-    ("web video, fetched when first shown (gzip)", "web", r"\n\s*video\s.*gzip\s+([0-9.]+)\s*(kB|KB|MB)", "MB", 1.0),
-    ("web first frame, headless Chromium", "web", r"first visit\s+\D*([0-9.]+)\s*(ms)", "ms", 1500.0),
+    ("logic per frame, normal play field", "bench:GameplayFrameWith12Pieces", "< 0.1 ms"),
+    ("logic per frame, rain", "bench:GarbageRainFrameWith101Pieces", "< 1 ms"),
+    ("logic per frame, bot at the end of the ramp", "bench:BotPlayFrameAtTheEndOfTheRamp", "< 0.1 ms"),
+    ("drawing per frame in software, 1080 x 2340", "bench:SoftwareDrawFrame1080x2340", "< 16 ms"),
+    ("cold start to the menu, headless", "process:cold start headless ms", "< 300 ms"),
+    ("cold start to the menu, window under Xvfb", "process:cold start window ms", "< 300 ms"),
+    ("peak memory at the menu, headless", "process:peak memory at the menu headless MB", "< 80 MB"),
+    ("peak memory at the menu, window under Xvfb", "process:peak memory at the menu window MB", "< 80 MB"),
+    ("peak memory in play, headless", "process:peak memory in play headless MB", "< 80 MB"),
+    ("peak memory in play, window under Xvfb", "process:peak memory in play window MB", "< 80 MB"),
+    ("CPU at the idle menu over 10 s", "bench:IdleMenuCpu:cpu_percent", "< 10 % of a core"),
+    ("slowest frame in a minute of bot play", "bench:BotMinuteSlowestFrame:slowest_ms", "< 16 ms"),
+    ("web download (gzip)", "web:total\\s.*gzip\\s+", "< 5 MB"),
+    ("web video, fetched when first shown (gzip)", "web:\\n\\s*video\\s.*gzip\\s+", "< 1 MB"),
+    ("web first frame, headless Chromium", "web:first visit\\s+median\\s+", "< 1500 ms"),
+    # A 60 Hz display counts a hair under 60 frames a second over a few seconds.
+    ("web menu frames a second without a GPU", "web:\\n\\s+menu fps\\s+", "> 59.5 fps"),
+    ("web game frames a second without a GPU", "web:\\n\\s+game fps\\s+", "> 59.5 fps"),
 ]
 
 TIME_UNITS_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+BYTE_UNITS_TO_MB = {"kB": 1e-3, "KB": 1e-3, "MB": 1.0}
 
 
 def benchmark_rows(path):
-    """Per benchmark name: its median row (or its only row)."""
+    """Per benchmark name: its median row, or its only row where it has no aggregates."""
     if not os.path.exists(path):
         return {}
     with open(path) as f:
@@ -44,50 +57,88 @@ def benchmark_rows(path):
     found = {}
     for row in rows:
         name = row.get("run_name", row["name"]).split("/")[0]
-        if row.get("aggregate_name") in (None, "", "median"):
-            if row.get("aggregate_name") == "median" or name not in found:
-                found[name] = row
+        aggregate = row.get("aggregate_name")
+        if aggregate == "median" or (not aggregate and name not in found):
+            found[name] = row
     return found
 
 
-def value_of(source, name, rows, web_text):
-    if source == "web":
-        match = re.search(name, web_text)
+def read_json(path):
+    if not os.path.exists(path):
+        return {}
+    with open(path) as f:
+        return json.load(f)
+
+
+def value_of(source, inputs):
+    kind, _, rest = source.partition(":")
+    if kind == "web":
+        match = re.search(rest + r"([0-9]+(?:\.[0-9]+)?)\s*(kB|KB|MB|ms)?", inputs["web"])
         if not match:
             return None
         number = float(match.group(1))
-        unit = match.group(2)
-        # tools/web/bench.mjs counts a kB as 1000 bytes, as the targets do.
-        return number / 1000.0 if unit in ("kB", "KB") else number
-    row = rows.get(name)
-    if row is None:
-        return None
-    if source == "time":
-        return row["real_time"] * TIME_UNITS_TO_MS[row.get("time_unit", "ns")]
-    counter = source.split(":", 1)[1]
-    return row.get(counter)
+        return number * BYTE_UNITS_TO_MB.get(match.group(2), 1.0)
+    if kind == "process":
+        value = inputs["process"].get(rest)
+        return float(value) if isinstance(value, (int, float)) else None
+    if kind == "bench":
+        name, _, counter = rest.partition(":")
+        row = inputs["bench"].get(name)
+        if row is None or row.get("error_occurred"):
+            return None
+        if not counter:
+            return row["real_time"] * TIME_UNITS_TO_MS[row.get("time_unit", "ns")]
+        value = row.get(counter)
+        return float(value) if isinstance(value, (int, float)) else None
+    raise ValueError(f"unknown source {source!r}")
+
+
+def parse_target(target):
+    """(comparison, limit, unit) of "< NUMBER UNIT" or "> NUMBER UNIT"."""
+    match = re.fullmatch(r"([<>])\s*([0-9.]+)\s*(.+)", target)
+    if not match:
+        raise ValueError(f"a target reads '< NUMBER UNIT' or '> NUMBER UNIT', not {target!r}")
+    return match.group(1), float(match.group(2)), match.group(3)
+
+
+def shown(value):
+    if value is None:
+        return "-"
+    return f"{value:.3f}" if value < 10 else f"{value:.1f}"
 
 
 def main():
-    bench_json, web_text_path, out_json = sys.argv[1:4]
-    rows = benchmark_rows(bench_json)
-    web_text = open(web_text_path).read() if os.path.exists(web_text_path) else ""
+    if len(sys.argv) != 5:
+        print(__doc__.split("\n\n")[1], file=sys.stderr)
+        return 2
+    bench_json, process_json, web_text_path, out_json = sys.argv[1:5]
+    inputs = {
+        "bench": benchmark_rows(bench_json),
+        "process": read_json(process_json),
+        "web": open(web_text_path).read() if os.path.exists(web_text_path) else "",
+    }
     table = []
-    for figure, source, name, unit, target in FIGURES:
-        value = value_of(source, name, rows, web_text)
-        verdict = "not measured" if value is None else ("ok" if value < target else "OVER")
-        table.append({"figure": figure, "benchmark": name if source != "web" else "tools/web/bench.mjs",
-                      "value": value, "unit": unit, "target": target, "verdict": verdict})
-    width = max(len(r["figure"]) for r in table)
-    print(f"{'figure'.ljust(width)}  {'value':>10}  {'target':>10}  unit          verdict")
-    for r in table:
-        shown = "-" if r["value"] is None else f"{r['value']:.3f}" if r["value"] < 10 else f"{r['value']:.1f}"
-        print(f"{r['figure'].ljust(width)}  {shown:>10}  {'< ' + format(r['target'], 'g'):>10}  {r['unit']:<12}  {r['verdict']}")
+    for figure, source, target in FIGURES:
+        comparison, limit, unit = parse_target(target)
+        value = value_of(source, inputs)
+        if value is None:
+            verdict = "not measured"
+        else:
+            verdict = "ok" if (value < limit if comparison == "<" else value > limit) else "OFF TARGET"
+        table.append({"figure": figure, "source": source, "value": value, "unit": unit,
+                      "target": f"{comparison} {limit:g}", "verdict": verdict})
+    width = max(len(row["figure"]) for row in table)
+    unit_width = max(len(row["unit"]) for row in table)
+    print(f"{'figure'.ljust(width)}  {'value':>10}  {'target':>8}  {'unit'.ljust(unit_width)}  verdict")
+    for row in table:
+        print(f"{row['figure'].ljust(width)}  {shown(row['value']):>10}  {row['target']:>8}  "
+              f"{row['unit'].ljust(unit_width)}  {row['verdict']}")
     os.makedirs(os.path.dirname(out_json) or ".", exist_ok=True)
     with open(out_json, "w") as f:
         json.dump(table, f, indent=2)
     print(f"(also in {out_json})")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -49,7 +49,10 @@ def main():
     started = time.monotonic()
     for kill in range(args.kills):
         game = subprocess.Popen(
-            [args.binary, "--headless", "--bot", "--seed", str(chooser.randrange(1, 1 << 30)), "--data-dir", folder],
+            # The bot loses on purpose at a score of its own in each run, so that games end, best
+            # scores are written and now and then beaten while the kills fall.
+            [args.binary, "--headless", "--bot", "--seed", str(chooser.randrange(1, 1 << 30)),
+             "--bot-lose-at", str(chooser.randrange(10, 400)), "--data-dir", folder],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(chooser.uniform(0.02, args.longest))
         if game.poll() is not None:

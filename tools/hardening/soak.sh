@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The bot plays each mode headless at full speed for MINUTES of game time; memory is sampled every
-# game minute. Fails when a run crashes or when memory grows by more than 5 % after minute 5.
+# The bot plays each mode headless at full speed for MINUTES of game time, losing each game on
+# purpose at 2,000 points; memory is sampled every game minute. Fails when a run crashes or when
+# memory grows by more than 5 % after minute 5. "games" counts the games that ended.
 # usage: soak.sh BINARY MINUTES
 set -euo pipefail
 BINARY=$1
@@ -11,7 +12,9 @@ for mode in basic pro master apprentice; do
     data=$(mktemp -d)
     log=$(mktemp)
     status=0
-    "$BINARY" --headless --bot --bot-mode "$mode" --seed 1 --frames $((MINUTES * 3600)) --data-dir "$data" \
+    # It loses on purpose at 2,000 points (well past the end of the speed ramp), so that an hour
+    # also goes through game overs, retries and new games.
+    "$BINARY" --headless --bot --bot-mode "$mode" --bot-lose-at 2000 --seed 1 --frames $((MINUTES * 3600)) --data-dir "$data" \
         >/dev/null 2>"$log" || status=$?
     at5=$(grep -o 'bot: minute 5, memory [0-9.]*' "$log" | grep -o '[0-9.]*$' || true)
     last=$(grep 'bot: minute ' "$log" | tail -1)
