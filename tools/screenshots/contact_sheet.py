@@ -13,9 +13,9 @@ from concurrent.futures import ProcessPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import png  # noqa: E402
 
-# A cell holds a long phone (1080 x 2340) at a ninth of its size; other shapes fit inside it.
-CELL_WIDTH = 120
-CELL_HEIGHT = 260
+# A cell holds a long phone (1080 x 2340) at an eleventh of its size; other shapes fit inside it.
+CELL_WIDTH = 98
+CELL_HEIGHT = 212
 GAP = 8
 COLUMNS = 8
 BACKGROUND = (38, 44, 56)

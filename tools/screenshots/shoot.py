@@ -5,7 +5,7 @@ build/screenshots/, each run on an empty data folder, several at a time.
 A full run (no names given) also checks that every build/screenshots/NAME.png the README links has a
 line, and refreshes the two pictures git keeps: the README's own picture and the contact sheet.
 
-Usage: shoot.py [--program P] [--list F] [--readme F] [--out DIR] [--jobs N] [NAME...]
+Usage: shoot.py [--program P] [--list F] [--readme F] [--out DIR] [--jobs N] [--keep-docs | --docs-only] [NAME...]
 """
 
 import argparse
@@ -133,6 +133,8 @@ def main(argv):
     parser.add_argument("--out", default=os.path.join(ROOT, "build", "screenshots"))
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--keep-docs", action="store_true", help="do not refresh the pictures under docs/")
+    parser.add_argument("--docs-only", action="store_true",
+                        help="draw nothing: make the contact sheet and refresh docs/ from build/screenshots/")
     parser.add_argument("names", nargs="*", help="only these lines (default: all)")
     args = parser.parse_args(argv)
 
@@ -149,7 +151,9 @@ def main(argv):
             if missing:
                 raise ListError(f"the README links screenshots that {args.list} has no line for: {' '.join(missing)}")
             chosen = [(name, options) for name, options, _ in shots]
-        if not os.access(args.program, os.X_OK):
+        if args.docs_only:
+            chosen = []
+        elif not os.access(args.program, os.X_OK):
             raise ListError(f"no program at {args.program} (build it first)")
     except (ListError, OSError) as e:
         print(f"screenshots: {e}", file=sys.stderr)
@@ -186,7 +190,7 @@ def main(argv):
 
     if not args.names:
         sheet = os.path.join(args.out, "contact_sheet.png")
-        contact_sheet.make(args.sheet, args.out, sheet)
+        contact_sheet.make(args.sheet, args.out, sheet, jobs=max(1, args.jobs))
         print(f"{os.path.relpath(sheet, ROOT)}")
         if not args.keep_docs:
             readme_name, readme_target = README_PICTURE
