@@ -91,6 +91,17 @@ class OwnLists(unittest.TestCase):
         self.assertIn("FAILED quiet", done.stdout)
         self.assertIn("wrote no PNG", done.stdout)
 
+    def test_a_run_that_fails_after_writing_its_picture_fails(self):
+        program = self.write("fails", "#!/bin/sh\nwhile [ \"$1\" != --screenshot ]; do shift; done\n"
+                                      "echo png > \"$2\"\necho 'error: the replay ended badly' >&2\nexit 3\n")
+        os.chmod(program, 0o755)
+        shots = self.write("shots.txt", "late  --frames 4\n")
+        done = subprocess.run([sys.executable, os.path.join(TOOLS, "shoot.py"), "--program", program, "--list", shots,
+                               "--out", self.out, "late"], capture_output=True, text=True, timeout=120)
+        self.assertEqual(done.returncode, 1, done.stdout + done.stderr)
+        self.assertIn("FAILED late", done.stdout)
+        self.assertIn("exit code 3: error: the replay ended badly", done.stdout)
+
     def test_each_line_runs_as_the_list_says_on_an_empty_data_folder(self):
         # A stand-in program that notes how it was started, leaves a file in its data folder (which
         # the next line must not see) and writes its screenshot.

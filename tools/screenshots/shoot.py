@@ -112,6 +112,12 @@ def run_one(program, out_dir, name, options, display):
     return name, None, seconds
 
 
+def shown(path):
+    """A path as the developer typed it: from the repository's root when it is inside it."""
+    relative = os.path.relpath(path, ROOT)
+    return path if relative.startswith("..") else relative
+
+
 def copy_if_changed(source, target):
     with open(source, "rb") as f:
         new = f.read()
@@ -175,7 +181,7 @@ def main(argv):
                     failed.append(name)
                     print(f"FAILED {name} ({seconds:.1f} s): {problem}", flush=True)
                 else:
-                    print(f"{os.path.relpath(os.path.join(args.out, name + '.png'), ROOT)} ({seconds:.1f} s)", flush=True)
+                    print(f"{shown(os.path.join(args.out, name + '.png'))} ({seconds:.1f} s)", flush=True)
     except ListError as e:
         print(f"screenshots: {e}", file=sys.stderr)
         return 2
@@ -191,7 +197,7 @@ def main(argv):
     if not args.names:
         sheet = os.path.join(args.out, "contact_sheet.png")
         contact_sheet.make(args.sheet, args.out, sheet, jobs=max(1, args.jobs))
-        print(f"{os.path.relpath(sheet, ROOT)}")
+        print(shown(sheet))
         if not args.keep_docs:
             readme_name, readme_target = README_PICTURE
             for source, target in ((os.path.join(args.out, readme_name + ".png"), readme_target),
