@@ -13,7 +13,9 @@ import os
 import re
 import shlex
 import shutil
+import signal
 import subprocess
+import threading
 import sys
 import tempfile
 import time
@@ -35,6 +37,20 @@ SHEET_PICTURE = "docs/contact_sheet.png"
 
 class ListError(Exception):
     pass
+
+
+# The runs in flight, so that a runner stopped halfway (Ctrl-C, a kill, a timeout of the test that
+# started it) stops them too instead of leaving them drawing.
+_running = set()
+_running_lock = threading.Lock()
+_stopping = threading.Event()
+
+
+def _stop_runs():
+    _stopping.set()
+    with _running_lock:
+        for process in _running:
+            process.kill()
 
 
 def read_list(path):
@@ -98,15 +114,25 @@ def run_one(program, out_dir, name, options, display):
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="binwhirl-shot-") as data:
         command = [program, *mode, "--data-dir", data, "--seed", "7", "--screenshot", target, *rest]
+        with _running_lock:
+            if _stopping.is_set():
+                return name, "stopped", 0.0
+            process = subprocess.Popen(command, cwd=ROOT, env=env, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            _running.add(process)
         try:
-            done = subprocess.run(command, cwd=ROOT, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
+            _, err = process.communicate(timeout=RUN_TIMEOUT)
         except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()
             return name, f"still running after {RUN_TIMEOUT} s", time.monotonic() - started
+        finally:
+            with _running_lock:
+                _running.discard(process)
     seconds = time.monotonic() - started
-    if done.returncode != 0:
-        last = done.stderr.decode(errors="replace").strip().splitlines()[-1:]
-        return name, f"exit code {done.returncode}" + (f": {last[0]}" if last else ""), seconds
+    if process.returncode != 0:
+        last = err.decode(errors="replace").strip().splitlines()[-1:]
+        return name, f"exit code {process.returncode}" + (f": {last[0]}" if last else ""), seconds
     if not os.path.isfile(target) or os.path.getsize(target) == 0:
         return name, "wrote no PNG", seconds
     return name, None, seconds
@@ -174,18 +200,28 @@ def main(argv):
             server, display = start_xvfb()
         with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
             jobs = [pool.submit(run_one, args.program, args.out, name, options, display) for name, options in chosen]
-            # Reported as they end, so that a long list shows its progress.
-            for job in as_completed(jobs):
-                name, problem, seconds = job.result()
-                if problem:
-                    failed.append(name)
-                    print(f"FAILED {name} ({seconds:.1f} s): {problem}", flush=True)
-                else:
-                    print(f"{shown(os.path.join(args.out, name + '.png'))} ({seconds:.1f} s)", flush=True)
+            try:
+                # Reported as they end, so that a long list shows its progress.
+                for job in as_completed(jobs):
+                    name, problem, seconds = job.result()
+                    if problem:
+                        failed.append(name)
+                        print(f"FAILED {name} ({seconds:.1f} s): {problem}", flush=True)
+                    else:
+                        print(f"{shown(os.path.join(args.out, name + '.png'))} ({seconds:.1f} s)", flush=True)
+            except KeyboardInterrupt:
+                # Before the pool's exit, which would otherwise wait for every queued line.
+                _stop_runs()
+                raise
     except ListError as e:
         print(f"screenshots: {e}", file=sys.stderr)
         return 2
+    except KeyboardInterrupt:
+        _stop_runs()
+        print("screenshots: stopped", file=sys.stderr)
+        return 130
     finally:
+        _stop_runs()
         if server is not None:
             server.terminate()
             server.wait()
@@ -208,5 +244,10 @@ def main(argv):
     return 0
 
 
+def _interrupted(signum, frame):
+    raise KeyboardInterrupt
+
+
 if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, _interrupted)
     sys.exit(main(sys.argv[1:]))
