@@ -17,7 +17,7 @@ import png  # noqa: E402
 CELL_WIDTH = 98
 CELL_HEIGHT = 212
 GAP = 8
-COLUMNS = 8
+COLUMNS = 6
 BACKGROUND = (38, 44, 56)
 
 
