@@ -112,6 +112,8 @@ struct BadInput {
     const char* mentions;
 };
 
+void PrintTo(const BadInput& c, std::ostream* out) { *out << c.name; }
+
 std::string CopyContentWithBrokenLanguageTable(const fs::path& folder) {
     const fs::path content = folder / "content";
     fs::copy(BINWHIRL_CONTENT_DIR, content, fs::copy_options::recursive);

@@ -109,6 +109,11 @@ struct ShieldCase {
     bool copiedBinShielded;
 };
 
+void PrintTo(const ShieldCase& c, std::ostream* out) {
+    *out << "wrapping bin " << (c.wrappingBinShielded ? "shielded" : "bare") << ", copied bin "
+         << (c.copiedBinShielded ? "shielded" : "bare");
+}
+
 class WrapShieldTest : public ::testing::TestWithParam<ShieldCase> {};
 
 TEST_P(WrapShieldTest, AWrappingBinTakesOverTheShieldOfTheBinItCopies) {
@@ -134,6 +139,8 @@ struct SwipeCase {
     float dx;               ///< pixels
     int expectedSteps;      ///< +1 right, -1 left, 0 none
 };
+
+void PrintTo(const SwipeCase& c, std::ostream* out) { *out << c.what; }
 
 class BinRowSwipeTest : public ::testing::TestWithParam<SwipeCase> {};
 

@@ -259,6 +259,8 @@ struct BodyCase {
     bool endsGame;
 };
 
+void PrintTo(const BodyCase& c, std::ostream* out) { *out << c.what; }
+
 class BodyInBinTest : public ::testing::TestWithParam<BodyCase> {};
 
 TEST_P(BodyInBinTest, OnlyAWrongGarbagePieceEndsTheGame) {
@@ -336,6 +338,8 @@ struct SignCase {
     int level;
 };
 
+void PrintTo(const SignCase& c, std::ostream* out) { *out << c.name; }
+
 class HiddenBinSigns : public ::testing::TestWithParam<SignCase> {};
 
 // A hidden bin's doubled points show as dimly as the bin itself, behind the front bins, or two
@@ -388,6 +392,8 @@ struct ScreenCase {
     int height;
     bool lowered;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
 
 class FirstFrameTest : public ::testing::TestWithParam<ScreenCase> {};
 

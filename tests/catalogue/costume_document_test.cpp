@@ -19,6 +19,8 @@ struct DocumentCase {
     std::vector<CostumeModel> expected;
 };
 
+void PrintTo(const DocumentCase& c, std::ostream* out) { *out << c.name; }
+
 std::vector<DocumentCase> Cases() {
     CostumeModel mixedCase = Record(7);
     mixedCase.Price = 300;

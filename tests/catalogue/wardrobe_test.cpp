@@ -135,6 +135,8 @@ struct DragCase {
     int indexWhileDown;
 };
 
+void PrintTo(const DragCase& c, std::ostream* out) { *out << c.what; }
+
 class WardrobeDrag : public ::testing::TestWithParam<DragCase> {};
 
 TEST_P(WardrobeDrag, ASwipeCommitsBeyondThirtyPixelsWhileTheFingerIsDown) {
@@ -197,6 +199,8 @@ struct LockCase {
     const char* line;
 };
 
+void PrintTo(const LockCase& c, std::ostream* out) { *out << c.what; }
+
 class WardrobeLockedCostume : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(WardrobeLockedCostume, LooksAndReadsByItsTag) {
@@ -233,6 +237,8 @@ struct PurchaseCase {
     int coins;
     bool bought;
 };
+
+void PrintTo(const PurchaseCase& c, std::ostream* out) { *out << c.coins << " coins"; }
 
 class WardrobeWorldPurchase : public ::testing::TestWithParam<PurchaseCase> {};
 

@@ -22,6 +22,8 @@ struct WorldCase {
     bool monument;
 };
 
+void PrintTo(const WorldCase& c, std::ostream* out) { *out << "world " << c.id; }
+
 class WorldInPlay : public ::testing::TestWithParam<WorldCase> {};
 
 TEST_P(WorldInPlay, ShowsItsPictureAndSkyAndTakesTheRecycleChain) {

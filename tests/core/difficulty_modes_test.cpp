@@ -40,6 +40,8 @@ struct UnlockCase {
     const char* storedKey; ///< the flag that must be set afterwards, or null
 };
 
+void PrintTo(const UnlockCase& c, std::ostream* out) { *out << c.name; }
+
 class LevelUnlockTest : public ::testing::TestWithParam<UnlockCase> {};
 
 TEST_P(LevelUnlockTest, ReportsAnUnlockOnceAndTheApprenticeSuggestionEveryTime) {

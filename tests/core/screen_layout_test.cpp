@@ -20,6 +20,8 @@ struct ScreenCase {
     bool longScreen; ///< below the long-screen aspect of the thrower and the bins
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
 class ScreenLayoutTest : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenLayoutTest, ColumnsSlotsAndPlacementsFollowTheScreenShape) {

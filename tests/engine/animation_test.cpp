@@ -102,6 +102,8 @@ struct ClockCase {
     long expectedFrame; // 0: never within the run
 };
 
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.label; }
+
 class AnimatorClockTest : public AnimatorTest, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(AnimatorClockTest, MarkIsReachedAfterItsTimeOnTheChosenClock) {

@@ -178,6 +178,8 @@ struct MotionCase {
     Vector2 velocity; // expected start velocity in world units per second
 };
 
+void PrintTo(const MotionCase& c, std::ostream* out) { *out << c.label; }
+
 class ParticleMotionTest : public ParticleTest, public ::testing::WithParamInterface<MotionCase> {};
 
 TEST_P(ParticleMotionTest, FliesAlongItsDirectionUnderGravityOnItsClock) {

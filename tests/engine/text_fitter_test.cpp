@@ -31,6 +31,8 @@ struct FitCase {
     bool fits;
 };
 
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+
 const FitCase kFitCases[] = {
     {"FitsAtTheLargestSize", "Play", {200, 60}, 40, 20, true, 40, {"Play"}, true},
     {"BreaksBetweenWordsBeforeShrinking", "Tap to recycle", {150, 100}, 30, 15, true, 30, {"Tap to", "recycle"}, true},

@@ -31,6 +31,8 @@ struct PathCase {
     int middleFrame; // frame at which the middle point is passed, from its share of the arc length
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.label; }
+
 class PathTweenTest : public TweenTest, public ::testing::WithParamInterface<PathCase> {};
 
 TEST_P(PathTweenTest, PassesEveryPointAtConstantSpeedAndArrivesOnTime) {

@@ -31,6 +31,8 @@ struct ContinueCase {
     bool offered;
 };
 
+void PrintTo(const ContinueCase& c, std::ostream* out) { *out << c.name; }
+
 const ContinueCase kContinueCases[] = {{"ElevenPoints", 11, true}, {"TenPoints", 10, false}};
 
 class ContinueOffer : public ::testing::TestWithParam<ContinueCase> {};
@@ -115,6 +117,8 @@ struct VibrationCase {
     bool buzzes;
 };
 
+void PrintTo(const VibrationCase& c, std::ostream* out) { *out << c.name; }
+
 const VibrationCase kVibrationCases[] = {
     {"PanelAtOnce", 0, 5, true},
     {"PanelAfterTheOffer", 0, 20, true},
@@ -190,6 +194,8 @@ struct LockedCase {
     const char* needs;
 };
 
+void PrintTo(const LockedCase& c, std::ostream* out) { *out << c.name; }
+
 const LockedCase kLockedCases[] = {
     {"Master", "LeftArrow", 2, 3, "Score 100 in Pro"},
     {"Pro", "RightArrow", 1, 2, "Score 150 in Basic"},
@@ -230,6 +236,8 @@ struct UnlockCase {
     int proUnlocked;
     int masterUnlocked;
 };
+
+void PrintTo(const UnlockCase& c, std::ostream* out) { *out << c.name; }
 
 const UnlockCase kUnlockCases[] = {
     {"BasicAt150ThenAQuickRetry", 1, false, 150, UnlockCase::During::Retry, 1, 0},

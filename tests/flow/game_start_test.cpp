@@ -99,6 +99,8 @@ struct ModeCase {
     const std::string* board;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
+
 const ModeCase kModes[] = {
     {"Basic", 1, false, false, 1, "gameplayBasic", {1, 2, 3, 3}, &GamesServiceIds::leaderboard_basic},
     {"Pro", 2, true, false, 2, "gameplayPro", {1, 2, 3, 4}, &GamesServiceIds::leaderboard_pro},

@@ -33,6 +33,8 @@ struct ScreenCase {
     float heightShare;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
 const ScreenCase kScreens[] = {
     {"Phone1080x1920", 1080, 1920, 1.0f},
     {"Long1080x2340", 1080, 2340, 0.9f},

@@ -74,6 +74,8 @@ struct IgnoredCase {
     std::size_t screensBefore;
 };
 
+void PrintTo(const IgnoredCase& c, std::ostream* out) { *out << c.name; }
+
 const IgnoredCase kIgnored[] = {
     {"OnTheMenu", [](MainScreenGame&) {}, 0},
     {"WhilePaused",

@@ -188,6 +188,8 @@ struct LevelCase {
     const char* usageEvent;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.name; }
+
 class WholeTutorial : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(WholeTutorial, FromAFreshStoreTeachesTheThreeLessonsAndGoesOnAsANormalGame) {

@@ -22,6 +22,8 @@ struct CoinCase {
     bool tagShown;
 };
 
+void PrintTo(const CoinCase& c, std::ostream* out) { *out << c.coins << " coins"; }
+
 class FreeTag : public ::testing::TestWithParam<CoinCase> {};
 
 TEST_P(FreeTag, ShowsFromTheGiftPriceOn) {
@@ -101,6 +103,8 @@ struct TiltCase {
     float a;
     float factor;
 };
+
+void PrintTo(const TiltCase& c, std::ostream* out) { *out << "button at x " << c.x << ", tilt " << c.a << " g"; }
 
 class TiltFactor : public ::testing::TestWithParam<TiltCase> {};
 

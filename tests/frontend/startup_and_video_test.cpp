@@ -112,6 +112,11 @@ struct CaptionCase {
     bool group, swipe;
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* out) {
+    *out << "at " << c.positionMs << " ms, before: group " << (c.groupBefore ? "on" : "off") << ", swipe "
+         << (c.swipeBefore ? "on" : "off");
+}
+
 class Captions : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(Captions, FollowThePlaybackPosition) {

@@ -97,6 +97,8 @@ struct SendDownCase {
     float speed;
 };
 
+void PrintTo(const SendDownCase& c, std::ostream* out) { *out << c.name; }
+
 class SendDownSpeedTest : public ComboField, public ::testing::WithParamInterface<SendDownCase> {};
 
 TEST_P(SendDownSpeedTest, SlowMotionDoublesTheSpeedSoThatTheRealSpeedStays) {
@@ -126,6 +128,8 @@ struct CoinCase {
     int coins;  ///< paid by the combos that pay
     int every;  ///< the n-th combo of its size pays; 1 for every one, 0 for none
 };
+
+void PrintTo(const CoinCase& c, std::ostream* out) { *out << c.name; }
 
 class ComboCoinsTest : public ComboField, public ::testing::WithParamInterface<CoinCase> {};
 

@@ -66,6 +66,8 @@ struct FloorCase {
     bool centre;
 };
 
+void PrintTo(const FloorCase& c, std::ostream* out) { *out << c.name; }
+
 class FloorTest : public ::testing::TestWithParam<FloorCase> {};
 
 TEST_P(FloorTest, APieceLeftInTheCentreEndsTheGameOnceAndASidePieceDoesNot) {

@@ -121,6 +121,8 @@ struct ColourCase {
     bool blueAllowed;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << "level " << c.level; }
+
 class ColoursByModeTest : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColoursByModeTest, ThreeColourModesNeverThrowRainOrChainBlue) {

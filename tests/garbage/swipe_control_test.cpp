@@ -29,6 +29,8 @@ struct ReleaseCase {
     bool backToCentre;
 };
 
+void PrintTo(const ReleaseCase& c, std::ostream* out) { *out << c.name; }
+
 class ReleaseDistanceTest : public StillField, public ::testing::WithParamInterface<ReleaseCase> {};
 
 TEST_P(ReleaseDistanceTest, FiftyPixelsIsStillATapAndFiftyOneASwipe) {
@@ -120,6 +122,8 @@ struct StackCase {
     bool linked;
 };
 
+void PrintTo(const StackCase& c, std::ostream* out) { *out << c.name; }
+
 class StackTest : public StillField, public ::testing::WithParamInterface<StackCase> {};
 
 TEST_P(StackTest, ASameColourStackSlidesAsOne) {
@@ -150,6 +154,8 @@ struct ReachCase {
     bool topMoves;
 };
 
+void PrintTo(const ReachCase& c, std::ostream* out) { *out << c.piecesAtSide << " pieces at the side"; }
+
 class SwipeReachTest : public StillField, public ::testing::WithParamInterface<ReachCase> {};
 
 TEST_P(SwipeReachTest, NoPieceAboveTheFifthAnswers) {
@@ -168,6 +174,8 @@ struct MoveTimeCase {
     const char* name;
     bool slowMotion;
 };
+
+void PrintTo(const MoveTimeCase& c, std::ostream* out) { *out << c.name; }
 
 class MoveTimeTest : public StillField, public ::testing::WithParamInterface<MoveTimeCase> {};
 

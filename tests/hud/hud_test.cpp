@@ -116,6 +116,8 @@ struct KindCase {
     void (*reach)(GameManagerSingleton&, int count);
 };
 
+void PrintTo(const KindCase& c, std::ostream* out) { *out << "objective kind " << Code(c.kind); }
+
 class ObjectiveKindTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(ObjectiveKindTest, CompletesWhenTheGamesStatisticReachesTheTarget) {

@@ -48,6 +48,8 @@ struct FolderCase {
     const char* underHome;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+
 const FolderCase kFolderCases[] = {
     {"XdgFolderUnderHome", "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Bilder"},
     {"NoUserDirsFile", nullptr, "Pictures"},

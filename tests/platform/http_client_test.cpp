@@ -22,6 +22,8 @@ struct UrlCase {
     bool allowed;
 };
 
+void PrintTo(const UrlCase& c, std::ostream* out) { *out << '"' << c.url << '"'; }
+
 class UrlPolicy : public testing::TestWithParam<UrlCase> {};
 
 TEST_P(UrlPolicy, HttpsEverywhereAndPlainHttpOnlyOnThisMachine) {
@@ -87,6 +89,8 @@ struct FailureCase {
     HttpResponse::Outcome outcome;
     int status;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class HttpFailures : public testing::TestWithParam<FailureCase> {};
 

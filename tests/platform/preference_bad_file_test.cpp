@@ -23,6 +23,8 @@ struct BadFile {
     const char* mentions;
 };
 
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
+
 /// A file of `bytes` zero bytes, made without writing them (sparse where the disk allows).
 void Zeros(const fs::path& file, std::uintmax_t bytes) {
     std::ofstream(file, std::ios::binary).put('{');

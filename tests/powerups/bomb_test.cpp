@@ -23,6 +23,8 @@ struct BombCase {
     float interval;
 };
 
+void PrintTo(const BombCase& c, std::ostream* out) { *out << c.name; }
+
 class Bomb : public ::testing::TestWithParam<BombCase> {};
 
 TEST_P(Bomb, TakesFivePiecesLowestFirstForThreePointsEach) {

@@ -85,6 +85,8 @@ struct WorldCase {
     bool monument;
 };
 
+void PrintTo(const WorldCase& c, std::ostream* out) { *out << c.name; }
+
 class RecycleChainLook : public ::testing::TestWithParam<WorldCase> {};
 
 TEST_P(RecycleChainLook, ShowsTheChainSkyAndGreysTheMonumentForTwelveSeconds) {
@@ -133,6 +135,8 @@ struct ScreenShape {
     int height;
 };
 
+void PrintTo(const ScreenShape& c, std::ostream* out) { *out << c.name; }
+
 class RecycleChainOpening : public ::testing::TestWithParam<ScreenShape> {};
 
 // Only the tint is stretched to the screen; the sign, its arcs and its leaves keep their shape.
@@ -178,6 +182,8 @@ struct ColourCase {
     int level;
     std::set<int> colours;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 
 class RecycleChainColour : public ::testing::TestWithParam<ColourCase> {};
 

@@ -59,6 +59,8 @@ struct RainCase {
     std::size_t pieces;
 };
 
+void PrintTo(const RainCase& c, std::ostream* out) { *out << c.name; }
+
 class RainAmount : public ::testing::TestWithParam<RainCase> {};
 
 TEST_P(RainAmount, IsOnePieceAndAHundredLessOnePerFivePoints) {

@@ -26,6 +26,8 @@ struct OwnedCase {
     std::set<int> kinds;
 };
 
+void PrintTo(const OwnedCase& c, std::ostream* out) { *out << c.name; }
+
 const OwnedCase kOwnedCases[] = {
     {"OnlySlowMotion", {5}, {PowerUpType::slowmo}},
     {"BombAndShields", {1, 3}, {PowerUpType::bomb, PowerUpType::heart}},
@@ -69,6 +71,8 @@ struct LongPlayCase {
     std::vector<int> storeNumbers;
     bool pickupsFall;
 };
+
+void PrintTo(const LongPlayCase& c, std::ostream* out) { *out << c.name; }
 
 class TenMinutesOfPlay : public ::testing::TestWithParam<LongPlayCase> {};
 
@@ -162,6 +166,8 @@ struct LowTapCase {
     int storeNumber;
     int kind;
 };
+
+void PrintTo(const LowTapCase& c, std::ostream* out) { *out << c.name; }
 
 class PickupTappedLow : public ::testing::TestWithParam<LowTapCase> {};
 

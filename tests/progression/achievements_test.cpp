@@ -47,6 +47,8 @@ struct GameCase {
     Strings popups;
 };
 
+void PrintTo(const GameCase& c, std::ostream* out) { *out << c.name; }
+
 const GameCase kGameCases[] = {
     {"Basic420", 1, 0, false, 420, {2, 5, 6, 7, 17}, {"level 2", "costume 2", "costume 5", "costume 6", "costume 7", "costume 17"}},
     {"ProExactly150", 2, 0, true, 150, {38}, {"level 3", "costume 38"}},
@@ -82,6 +84,8 @@ struct RepeatCase {
     int score;
     Strings secondPopups;
 };
+
+void PrintTo(const RepeatCase& c, std::ostream* out) { *out << c.name; }
 
 // A costume is won once; the apprentice's suggestion to move on comes after every good game.
 const RepeatCase kRepeatCases[] = {

@@ -103,6 +103,8 @@ struct SwipeCase {
     int position;
 };
 
+void PrintTo(const SwipeCase& c, std::ostream* out) { *out << c.name; }
+
 // From the second level: a swipe to the left turns to the next page, one to the right back.
 const SwipeCase kSwipeCases[] = {
     {"Left50", -50.0f, 1}, {"Left51", -51.0f, 2}, {"Right50", 50.0f, 1}, {"Right51", 51.0f, 0},
@@ -205,6 +207,8 @@ struct PrizeCase {
     bool costumePopup;
     int coinsPaid;
 };
+
+void PrintTo(const PrizeCase& c, std::ostream* out) { *out << c.name; }
 
 const PrizeCase kPrizeCases[] = {
     {"NewCostume", 3, false, true, 0},

@@ -109,6 +109,8 @@ struct DateCase {
     std::int64_t unixSeconds;
 };
 
+void PrintTo(const DateCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class ServiceDates : public testing::TestWithParam<DateCase> {};
 
 TEST_P(ServiceDates, ReadWithOrWithoutSecondsAndOffsetAndReadBackToTheSecond) {
@@ -158,6 +160,8 @@ struct DayCase {
     bool dateMoves;
     int coinAdsAfter;
 };
+
+void PrintTo(const DayCase& c, std::ostream* out) { *out << c.name; }
 
 class DayCounting : public testing::TestWithParam<DayCase> {};
 
@@ -221,6 +225,8 @@ struct CoinDayCase {
     std::vector<int> owned = {};
 };
 
+void PrintTo(const CoinDayCase& c, std::ostream* out) { *out << c.name; }
+
 class CoinDays : public testing::TestWithParam<CoinDayCase> {};
 
 TEST_P(CoinDays, PayTwentyThirtyOrFiftyCoins) {
@@ -256,6 +262,8 @@ struct FailureCase {
     /// Network failures are asked again; an answer that is not a date ends the check.
     bool retried;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class FailingService : public testing::TestWithParam<FailureCase> {};
 

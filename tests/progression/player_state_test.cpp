@@ -139,6 +139,8 @@ struct Purchase {
     int balanceAfter;
 };
 
+void PrintTo(const Purchase& c, std::ostream* out) { *out << "price " << c.price << ", balance " << c.balance; }
+
 class CoinWalletPurchase : public ::testing::TestWithParam<Purchase> {};
 
 TEST_P(CoinWalletPurchase, SpendsOnlyWhatTheWalletHolds) {

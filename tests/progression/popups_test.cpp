@@ -37,6 +37,8 @@ struct NoteCase {
     bool byBackKey;
 };
 
+void PrintTo(const NoteCase& c, std::ostream* out) { *out << c.name; }
+
 class NoticeClose : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(NoticeClose, ByItsButtonOrTheBackKey) {

@@ -82,6 +82,8 @@ struct AwayCase {
     float left;
 };
 
+void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
+
 class TimeAway : public testing::TestWithParam<AwayCase> {};
 
 TEST_P(TimeAway, CountsTheDeviceTimeInTheBackground) {
@@ -195,6 +197,8 @@ struct VideoCase {
     std::optional<RewardedVideoResult> result; ///< none: no video service
     int paidPerVideo;
 };
+
+void PrintTo(const VideoCase& c, std::ostream* out) { *out << c.name; }
 
 class CoinVideos : public testing::TestWithParam<VideoCase> {};
 

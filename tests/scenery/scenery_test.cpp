@@ -74,6 +74,8 @@ struct ScreenCase {
     float expectedScale;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
+
 class LongScreenResizerTest : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(LongScreenResizerTest, ShrinksOnlyScreensNarrowerThanOneToTwo) {

@@ -17,6 +17,8 @@ struct IdsCase {
     const char* master;
 };
 
+void PrintTo(const IdsCase& c, std::ostream* out) { *out << c.name; }
+
 const IdsCase kIdsCases[] = {
     {"AllThree", R"({"leaderboards": {"basic": "CgkB", "pro": "CgkP", "master": "CgkM"}})", "CgkB", "CgkP", "CgkM"},
     {"OneNamed", R"({"leaderboards": {"pro": "CgkP"}})", "own.basic", "CgkP", "own.master"},

@@ -296,6 +296,8 @@ struct PostCase {
     const char* boardFile;
 };
 
+void PrintTo(const PostCase& c, std::ostream* out) { *out << c.name; }
+
 class PostedScores : public ::testing::TestWithParam<PostCase> {};
 
 TEST_P(PostedScores, ReachTheirModesBoardOnlyWhenSignedIn) {

@@ -25,6 +25,8 @@ struct LanguageCase {
     const char* tapToRecycle;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.language; }
+
 class DeviceLanguageTable : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(DeviceLanguageTable, TheDeviceLanguageChoosesItsTableOrEnglish) {

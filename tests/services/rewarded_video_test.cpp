@@ -97,6 +97,8 @@ struct CoinCase {
     bool bonusShown;
 };
 
+void PrintTo(const CoinCase& c, std::ostream* out) { *out << c.name; }
+
 class CoinVideo : public testing::TestWithParam<CoinCase> {};
 
 TEST_P(CoinVideo, PaysTenOnlyWhenWatchedAndCountsEitherWay) {
@@ -163,6 +165,8 @@ struct UnwatchedCase {
     /// Empty: the player skips the video; else the video the service plays, which cannot be read.
     const char* video;
 };
+
+void PrintTo(const UnwatchedCase& c, std::ostream* out) { *out << c.name; }
 
 class UnwatchedContinue : public testing::TestWithParam<UnwatchedCase> {};
 

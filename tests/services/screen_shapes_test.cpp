@@ -34,6 +34,8 @@ struct Shape {
     int height;
 };
 
+void PrintTo(const Shape& c, std::ostream* out) { *out << c.name; }
+
 std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) { return info.param.name; }
 
 /// Rectangles in the game's screen pixels, origin bottom-left.

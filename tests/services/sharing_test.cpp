@@ -119,6 +119,8 @@ struct PopupCase {
     std::string (*preview)(engine::Runtime& rt);
 };
 
+void PrintTo(const PopupCase& c, std::ostream* out) { *out << c.name; }
+
 std::string DailyPreview(engine::Runtime& rt) {
     auto* popup = rt.FindComponent<DailyPopup>();
     return popup && popup->model ? popup->model->preview : "";

@@ -80,6 +80,8 @@ struct ClockCase {
     float realSecondsToEmpty;  // negative: never within the frames run
 };
 
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
+
 class SoundManagerFadeClock : public SoundManagerTest, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(SoundManagerFadeClock, FadesRunOnGameTime) {

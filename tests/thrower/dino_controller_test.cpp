@@ -45,6 +45,8 @@ struct CadenceCase {
     float gap;
 };
 
+void PrintTo(const CadenceCase& c, std::ostream* out) { *out << c.name; }
+
 class ThrowCadenceTest : public ::testing::TestWithParam<CadenceCase> {};
 
 TEST_P(ThrowCadenceTest, TheNextThrowComesWhenTheLastPieceHasFallenClearOfTheHand) {
@@ -94,6 +96,8 @@ struct FailedPieceCase {
     int colour;
     const char* templateName; ///< put in the colour's place in the catalogue, unless null
 };
+
+void PrintTo(const FailedPieceCase& c, std::ostream* out) { *out << c.name; }
 
 class FailedPiece : public ::testing::TestWithParam<FailedPieceCase> {};
 
