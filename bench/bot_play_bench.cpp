@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace {
@@ -28,25 +29,34 @@ void PinToTheEndOfTheRamp() {
     gm->arcSpeed = std::min(gm->arcSpeed, GameManagerSingleton::kShortestThrow);
 }
 
-void BotPlayFrameAtTheEndOfTheRamp(benchmark::State& state) {
+/// The game with the bot past the menu and into its first game, so that start-up's loading frames
+/// are never timed as play; null (and the benchmark skipped) when either fails.
+std::unique_ptr<HeadlessGame> BootIntoFirstGame(benchmark::State& state, std::unique_ptr<app::BotPlayer>& bot) {
     std::string error;
     auto game = HeadlessGame::Boot(1080, 1920, error);
     if (!game) {
         state.SkipWithError(error.c_str());
-        return;
+        return nullptr;
     }
     app::BotPlayer::PrepareStore(game->session().preferences(), app::BotPlayer::Mode::Basic);
     game->session().Boot();
-    app::BotPlayer bot(game->runtime());
-    // Past the menu and into the first game before anything is timed.
-    for (int frame = 0; frame < 600 && bot.gamesStarted() == 0; ++frame) {
-        bot.BeforeFrame();
+    bot = std::make_unique<app::BotPlayer>(game->runtime());
+    for (int frame = 0; frame < 600 && bot->gamesStarted() == 0; ++frame) {
+        bot->BeforeFrame();
         game->session().Step(kFrame);
     }
-    if (bot.gamesStarted() == 0) {
+    if (bot->gamesStarted() == 0) {
         state.SkipWithError("the bot never started a game");
-        return;
+        return nullptr;
     }
+    return game;
+}
+
+void BotPlayFrameAtTheEndOfTheRamp(benchmark::State& state) {
+    std::unique_ptr<app::BotPlayer> botPlayer;
+    auto game = BootIntoFirstGame(state, botPlayer);
+    if (!game) return;
+    app::BotPlayer& bot = *botPlayer;
     for (auto _ : state) {
         PinToTheEndOfTheRamp();
         bot.BeforeFrame();
@@ -62,24 +72,10 @@ void BotMinuteSlowestFrame(benchmark::State& state) {
     double slowestMs = 0.0;
     int games = 0;
     for (auto _ : state) {
-        std::string error;
-        auto game = HeadlessGame::Boot(1080, 1920, error);
-        if (!game) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        app::BotPlayer::PrepareStore(game->session().preferences(), app::BotPlayer::Mode::Basic);
-        game->session().Boot();
-        app::BotPlayer bot(game->runtime());
-        // From the first frame of the first game: the start-up's loading frames are not play.
-        for (int frame = 0; frame < 600 && bot.gamesStarted() == 0; ++frame) {
-            bot.BeforeFrame();
-            game->session().Step(kFrame);
-        }
-        if (bot.gamesStarted() == 0) {
-            state.SkipWithError("the bot never started a game");
-            return;
-        }
+        std::unique_ptr<app::BotPlayer> botPlayer;
+        auto game = BootIntoFirstGame(state, botPlayer);
+        if (!game) return;
+        app::BotPlayer& bot = *botPlayer;
         for (int frame = 0; frame < kFramesPerMinute; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             bot.BeforeFrame();
