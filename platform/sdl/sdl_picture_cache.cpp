@@ -29,6 +29,15 @@ std::uint64_t TextureKey(std::uint32_t fileId, std::uint32_t widthStep, std::uin
     return (std::uint64_t{fileId} << 32) | (std::uint64_t{widthStep & 0xFFFF} << 16) | (heightStep & 0xFFFF);
 }
 
+// Keys of drawn-size rasters: one per picture and size step, apart from the keys of Get's rasters.
+std::uint64_t DrawnSizeKey(std::uint32_t fileId, std::uint32_t step) { return TextureKey(fileId, step, 0xFFFF); }
+
+// The name of a drawn-size raster's pixels: its exact size, which the rasterisation alone decides.
+std::uint64_t DrawnSizeName(std::uint32_t fileId, int width, int height) {
+    return (std::uint64_t{fileId} << 32) | (std::uint64_t{1} << 31) | (static_cast<std::uint64_t>(width) << 16) |
+           static_cast<std::uint64_t>(height);
+}
+
 bool EndsWith(const std::string& s, const char* suffix) {
     const std::size_t n = std::char_traits<char>::length(suffix);
     if (s.size() < n) return false;
@@ -102,17 +111,105 @@ SDL_Texture* SdlPictureCache::Get(const std::string& file, float width, float he
     return GetSvg(file, state, width, height, key);
 }
 
-SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, float width, float height,
-                                     std::uint64_t& key) {
-    if (!state.sizeKnown) {
-        const std::string* source = Source(file, state);
-        if (!source) return nullptr;
-        state.sizeKnown = true;
-        if (auto natural = engine::Resources::ImageSize(file, *source); natural && natural->x > 0 && natural->y > 0) {
-            state.naturalWidth = natural->x;
-            state.naturalHeight = natural->y;
+bool SdlPictureCache::LearnSize(const std::string& file, FileState& state) {
+    if (state.sizeKnown) return true;
+    const std::string* source = Source(file, state);
+    if (!source) return false;
+    state.sizeKnown = true;
+    if (auto natural = engine::Resources::ImageSize(file, *source); natural && natural->x > 0 && natural->y > 0) {
+        state.naturalWidth = natural->x;
+        state.naturalHeight = natural->y;
+    }
+    return true;
+}
+
+SDL_Texture* SdlPictureCache::GetAtDrawnSize(const std::string& file, int width, int height, std::uint64_t* picture) {
+    if (file.empty()) return nullptr;
+    FileState& state = StateOf(file);
+    if (state.failed) return nullptr;
+    const auto asGet = [&] { return Get(file, static_cast<float>(width), static_cast<float>(height), picture); };
+    if (state.format != Format::Svg || width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
+        return asGet();
+    }
+    if (!LearnSize(file, state)) return nullptr;
+    if (state.naturalWidth <= 0.0f) return asGet();
+    // Only a draw in the document's own proportions, give or take the pixel the sizes were cut to,
+    // can be served by one rasterisation; a squashed one is stretched from Get's raster.
+    const float scale = std::max(static_cast<float>(width) / state.naturalWidth,
+                                 static_cast<float>(height) / state.naturalHeight);
+    if (WholePixels(state.naturalWidth * scale, maxTextureSize_ + 2) > width + 1 ||
+        WholePixels(state.naturalHeight * scale, maxTextureSize_ + 2) > height + 1) {
+        return asGet();
+    }
+
+    std::uint64_t unused = 0;
+    std::uint64_t& name = picture ? *picture : unused;
+    const std::uint64_t key = DrawnSizeKey(state.id, SizeStep(std::max(width, height)));
+    if (SdlTexturePtr* found = textures_.Find(key)) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(found->get(), nullptr, nullptr, &w, &h);
+        Wish& wish = wishes_[key];
+        const bool held = wish.width == width && wish.height == height && wish.frame + 1 == frame_;
+        if (w == width && h == height) {
+            name = DrawnSizeName(state.id, w, h);
+            return found->get();
+        }
+        if (!held) {
+            if (wish.width != width || wish.height != height || wish.frame != frame_) wish = Wish{width, height, frame_};
+            name = DrawnSizeName(state.id, w, h);
+            return found->get();
         }
     }
+    wishes_.erase(key);
+    SdlTexturePtr texture = RasteriseCovering(file, state, width, height);
+    if (!texture) return nullptr;
+    name = DrawnSizeName(state.id, width, height);
+    return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(width) * height * 4).get();
+}
+
+SdlTexturePtr SdlPictureCache::RasteriseCovering(const std::string& file, FileState& state, int width, int height) {
+    const std::string* source = Source(file, state);
+    if (!source) return nullptr;
+    // SDL_image fits the document inside the size asked for; asking for the size its covering scale
+    // gives fills both sides, and the part past them (under a pixel) is left out.
+    const float scale = std::max(static_cast<float>(width) / state.naturalWidth,
+                                 static_cast<float>(height) / state.naturalHeight);
+    const int askW = std::max(width, WholePixels(state.naturalWidth * scale, maxTextureSize_ + 2));
+    const int askH = std::max(height, WholePixels(state.naturalHeight * scale, maxTextureSize_ + 2));
+    SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
+    SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(stream, askW, askH));
+    SDL_RWclose(stream);
+    ++rasterisations_;
+    if (!surface) {
+        Fail(file, state, std::string("SVG not rasterised: ") + IMG_GetError());
+        return nullptr;
+    }
+    if (surface->w < width || surface->h < height) {
+        // Rounding inside the rasteriser left a side a pixel short: one more pixel of scale covers it.
+        stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
+        surface.reset(IMG_LoadSizedSVG_RW(stream, askW + 1, askH + 1));
+        SDL_RWclose(stream);
+        ++rasterisations_;
+        if (!surface || surface->w < width || surface->h < height) {
+            Fail(file, state, "SVG not rasterised at its drawn size");
+            return nullptr;
+        }
+    }
+    SdlSurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, width, height, 32, surface->pitch,
+                                                          surface->format->format));
+    if (!view) {
+        Fail(file, state, std::string("no surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SdlTexturePtr texture = ToTexture(view.get());
+    if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());
+    return texture;
+}
+
+SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, float width, float height,
+                                     std::uint64_t& key) {
+    if (!LearnSize(file, state)) return nullptr;
     int w = WholePixels(width, maxTextureSize_);
     int h = WholePixels(height, maxTextureSize_);
     if (state.naturalWidth > 0.0f) {

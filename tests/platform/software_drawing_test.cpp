@@ -1,5 +1,6 @@
-// SDL's software renderer keeps the settled back layers of a frame in one composite and pictures
-// stretched to the size they are drawn; either must leave every pixel as drawing the frame afresh.
+// SDL's software renderer keeps the settled back layers of a frame in one composite, and pictures
+// rasterised or stretched to the size they are drawn; each must leave every pixel as drawing the
+// frame afresh.
 #include "engine/render/draw_list.h"
 #include "engine/resources/asset_reader.h"
 #include "platform/sdl/sdl_context.h"
@@ -67,6 +68,8 @@ DrawList Scene(float skyY, float pieceX, Rect viewport = {}) {
     list.Add(0, 3, haze);
     list.Add(1, 0, Sprite("T/piece.svg", {pieceX, 80.4f, 41.5f, 41.5f}, 30.0f));
     list.Add(1, 1, Sprite("T/piece.svg", {pieceX + 50.0f, 100.0f, 27.9f, 27.9f}));
+    // Squashed out of the document's proportions, so no one rasterisation fits it.
+    list.Add(1, 2, Sprite("T/piece.svg", {pieceX - 40.0f, 40.0f, 30.4f, 22.6f}));
     engine::RectDraw band;
     band.rect = {0.0f, 290.0f, 180.0f, 30.0f};
     band.color = Color{0.0f, 0.0f, 0.0f, 0.4f};
@@ -195,6 +198,35 @@ TEST_F(SoftwareDrawingTest, AChangeBehindTheSettledLayersShowsInTheVeryNextFrame
         const DrawList next = c.next();
         backend->Present(next, c.clear);
         EXPECT_EQ(Differing(Pixels(*backend), Fresh(next, c.clear)), 0u) << c.change;
+    }
+}
+
+TEST_F(SoftwareDrawingTest, APictureThatKeepsANewSizeWithinItsSizeStepMatchesAFreshDrawFromItsSecondFrame) {
+    struct Case {
+        const char* change;
+        Rect from;
+        Rect to;
+        float turn = 0.0f;
+    };
+    // 31 to 33 pixels share one size step, and so one raster.
+    const Case cases[] = {
+        {"grows", {60.0f, 100.0f, 31.2f, 31.2f}, {60.0f, 100.0f, 33.3f, 33.3f}},
+        {"shrinks", {60.0f, 100.0f, 33.3f, 33.3f}, {60.0f, 100.0f, 31.2f, 31.2f}},
+        {"is squashed", {60.0f, 100.0f, 33.3f, 33.3f}, {60.0f, 100.0f, 33.3f, 31.2f}},
+        {"turns as it grows", {60.0f, 100.0f, 31.2f, 31.2f}, {60.0f, 100.0f, 33.3f, 33.3f}, 25.0f},
+    };
+    for (const Case& c : cases) {
+        const auto scene = [&](Rect rect, float rotation) {
+            DrawList list;
+            list.Add(1, 0, Sprite("T/piece.svg", rect, rotation));
+            list.Sort();
+            return list;
+        };
+        auto backend = Backend();
+        ASSERT_TRUE(backend);
+        for (int frame = 0; frame < 2; ++frame) backend->Present(scene(c.from, 0.0f), kClear);
+        for (int frame = 0; frame < 2; ++frame) backend->Present(scene(c.to, c.turn), kClear);
+        EXPECT_EQ(Differing(Pixels(*backend), Fresh(scene(c.to, c.turn))), 0u) << c.change;
     }
 }
 
