@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <regex>
 #include <string>
 
 namespace platform {
@@ -18,6 +19,8 @@ namespace {
 // Sizes within one step of 8% share a raster. A scale animation then rasterises a picture a few
 // times on its way instead of every frame, and a drawn size is never more than 8% off its raster.
 const float kSizeStepLog = std::log(1.08f);
+// Half a second at a size new within its step before its picture is rasterised again at it.
+constexpr std::uint64_t kSettleFrames = 30;
 // No phone screen is wider than this; a larger raster would only cost memory.
 constexpr int kLargestRaster = 4096;
 
@@ -29,8 +32,30 @@ std::uint64_t TextureKey(std::uint32_t fileId, std::uint32_t widthStep, std::uin
     return (std::uint64_t{fileId} << 32) | (std::uint64_t{widthStep & 0xFFFF} << 16) | (heightStep & 0xFFFF);
 }
 
-// Keys of drawn-size rasters: one per picture and size step, apart from the keys of Get's rasters.
-std::uint64_t DrawnSizeKey(std::uint32_t fileId, std::uint32_t step) { return TextureKey(fileId, step, 0xFFFF); }
+// Keys of drawn-size rasters: one per picture and size step of each side, apart from the keys of
+// Get's rasters, whose steps never reach the marking bit.
+std::uint64_t DrawnSizeKey(std::uint32_t fileId, std::uint32_t widthStep, std::uint32_t heightStep) {
+    return TextureKey(fileId, widthStep | 0x4000, heightStep | 0x4000);
+}
+
+// The document with its root told to fill width x height whatever its own proportions, each side
+// scaled on its own: SDL_image's rasteriser keeps a document's proportions, which would leave a
+// squashed draw (the sky, as wide as any screen) to a stretch at every draw.
+std::string FillingSize(const std::string& source, float naturalWidth, float naturalHeight, int width, int height) {
+    const std::size_t start = source.find("<svg");
+    if (start == std::string::npos) return source;
+    const std::size_t end = source.find('>', start);
+    if (end == std::string::npos) return source;
+    std::string head = source.substr(start + 4, end - start - 4);
+    static const std::regex kSizing(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
+    head = std::regex_replace(head, kSizing, "");
+    std::string root = "<svg width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                       "\" preserveAspectRatio=\"none\"";
+    if (head.find("viewBox") == std::string::npos) {
+        root += " viewBox=\"0 0 " + std::to_string(naturalWidth) + " " + std::to_string(naturalHeight) + "\"";
+    }
+    return source.substr(0, start) + root + head + source.substr(end);
+}
 
 // The name of a drawn-size raster's pixels: its exact size, which the rasterisation alone decides.
 std::uint64_t DrawnSizeName(std::uint32_t fileId, int width, int height) {
@@ -123,7 +148,8 @@ bool SdlPictureCache::LearnSize(const std::string& file, FileState& state) {
     return true;
 }
 
-SDL_Texture* SdlPictureCache::GetAtDrawnSize(const std::string& file, int width, int height, std::uint64_t* picture) {
+SDL_Texture* SdlPictureCache::GetAtDrawnSize(const std::string& file, int width, int height, bool settled,
+                                             std::uint64_t* picture) {
     if (file.empty()) return nullptr;
     FileState& state = StateOf(file);
     if (state.failed) return nullptr;
@@ -133,69 +159,53 @@ SDL_Texture* SdlPictureCache::GetAtDrawnSize(const std::string& file, int width,
     }
     if (!LearnSize(file, state)) return nullptr;
     if (state.naturalWidth <= 0.0f) return asGet();
-    // Only a draw in the document's own proportions, give or take the pixel the sizes were cut to,
-    // can be served by one rasterisation; a squashed one is stretched from Get's raster.
-    const float scale = std::max(static_cast<float>(width) / state.naturalWidth,
-                                 static_cast<float>(height) / state.naturalHeight);
-    if (WholePixels(state.naturalWidth * scale, maxTextureSize_ + 2) > width + 1 ||
-        WholePixels(state.naturalHeight * scale, maxTextureSize_ + 2) > height + 1) {
-        return asGet();
-    }
-
     std::uint64_t unused = 0;
     std::uint64_t& name = picture ? *picture : unused;
-    const std::uint64_t key = DrawnSizeKey(state.id, SizeStep(std::max(width, height)));
+    const std::uint64_t key = DrawnSizeKey(state.id, SizeStep(width), SizeStep(height));
     if (SdlTexturePtr* found = textures_.Find(key)) {
         int w = 0;
         int h = 0;
         SDL_QueryTexture(found->get(), nullptr, nullptr, &w, &h);
-        Wish& wish = wishes_[key];
-        const bool held = wish.width == width && wish.height == height && wish.frame + 1 == frame_;
         if (w == width && h == height) {
+            wishes_.erase(key);
             name = DrawnSizeName(state.id, w, h);
             return found->get();
         }
-        if (!held) {
-            if (wish.width != width || wish.height != height || wish.frame != frame_) wish = Wish{width, height, frame_};
+        // A rasterisation costs far more than a stretched copy, so only a picture that stays at
+        // its new size is made again; one that passes through the step on its way (a button that
+        // breathes, a piece that lands) is stretched from the step's raster meanwhile.
+        Wish& wish = wishes_[key];
+        if (wish.width != width || wish.height != height) wish = Wish{width, height, frame_};
+        if (!settled && frame_ - wish.frame < kSettleFrames) {
             name = DrawnSizeName(state.id, w, h);
             return found->get();
         }
     }
     wishes_.erase(key);
-    SdlTexturePtr texture = RasteriseCovering(file, state, width, height);
+    SdlTexturePtr texture = RasteriseFilling(file, state, width, height);
     if (!texture) return nullptr;
     name = DrawnSizeName(state.id, width, height);
     return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(width) * height * 4).get();
 }
 
-SdlTexturePtr SdlPictureCache::RasteriseCovering(const std::string& file, FileState& state, int width, int height) {
+SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileState& state, int width, int height) {
     const std::string* source = Source(file, state);
     if (!source) return nullptr;
-    // SDL_image fits the document inside the size asked for; asking for the size its covering scale
-    // gives fills both sides, and the part past them (under a pixel) is left out.
-    const float scale = std::max(static_cast<float>(width) / state.naturalWidth,
-                                 static_cast<float>(height) / state.naturalHeight);
-    const int askW = std::max(width, WholePixels(state.naturalWidth * scale, maxTextureSize_ + 2));
-    const int askH = std::max(height, WholePixels(state.naturalHeight * scale, maxTextureSize_ + 2));
-    SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-    SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(stream, askW, askH));
+    const std::string filling = FillingSize(*source, state.naturalWidth, state.naturalHeight, width, height);
+    SDL_RWops* stream = SDL_RWFromConstMem(filling.data(), static_cast<int>(filling.size()));
+    SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
     SDL_RWclose(stream);
     ++rasterisations_;
-    if (!surface) {
-        Fail(file, state, std::string("SVG not rasterised: ") + IMG_GetError());
+    if (!surface || surface->w < width || surface->h < height) {
+        Fail(file, state, std::string("SVG not rasterised at its drawn size: ") + IMG_GetError());
         return nullptr;
     }
-    if (surface->w < width || surface->h < height) {
-        // Rounding inside the rasteriser left a side a pixel short: one more pixel of scale covers it.
-        stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-        surface.reset(IMG_LoadSizedSVG_RW(stream, askW + 1, askH + 1));
-        SDL_RWclose(stream);
-        ++rasterisations_;
-        if (!surface || surface->w < width || surface->h < height) {
-            Fail(file, state, "SVG not rasterised at its drawn size");
-            return nullptr;
-        }
+    if (surface->w == width && surface->h == height) {
+        SdlTexturePtr texture = ToTexture(surface.get());
+        if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());
+        return texture;
     }
+    // Float rounding inside the rasteriser can add a pixel's row or column past the size.
     SdlSurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, width, height, 32, surface->pitch,
                                                           surface->format->format));
     if (!view) {
