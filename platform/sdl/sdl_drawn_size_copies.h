@@ -12,7 +12,9 @@ namespace platform {
 /// Pictures stretched once to the whole pixels they are drawn over, for SDL's software renderer:
 /// it stretches a texture drawn at any other size on every draw, through a temporary surface of
 /// the drawn size, which cost about half of every frame. The copy is the same stretch done once,
-/// so the pixels on screen stay the same. A size is copied once it is drawn two frames running:
+/// so the pixels on screen stay the same. SVGs need none once settled: the picture cache rasterises
+/// them at the drawn size; what is left is PNGs, and a size that its picture's raster does not have
+/// yet. A size is copied once it is drawn two frames running:
 /// a picture that grows or shrinks is stretched on the fly as before instead of filling the cache.
 class SdlDrawnSizeCopies {
 public:

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <regex>
 #include <string>
 
 namespace platform {
@@ -18,6 +19,8 @@ namespace {
 // Sizes within one step of 8% share a raster. A scale animation then rasterises a picture a few
 // times on its way instead of every frame, and a drawn size is never more than 8% off its raster.
 const float kSizeStepLog = std::log(1.08f);
+// Half a second at a size new within its step before its picture is rasterised again at it.
+constexpr std::uint64_t kSettleFrames = 30;
 // No phone screen is wider than this; a larger raster would only cost memory.
 constexpr int kLargestRaster = 4096;
 
@@ -27,6 +30,37 @@ std::uint32_t SizeStep(int pixels) {
 
 std::uint64_t TextureKey(std::uint32_t fileId, std::uint32_t widthStep, std::uint32_t heightStep) {
     return (std::uint64_t{fileId} << 32) | (std::uint64_t{widthStep & 0xFFFF} << 16) | (heightStep & 0xFFFF);
+}
+
+// Keys of drawn-size rasters: one per picture and size step of each side, apart from the keys of
+// Get's rasters, whose steps never reach the marking bit.
+std::uint64_t DrawnSizeKey(std::uint32_t fileId, std::uint32_t widthStep, std::uint32_t heightStep) {
+    return TextureKey(fileId, widthStep | 0x4000, heightStep | 0x4000);
+}
+
+// The document with its root told to fill width x height whatever its own proportions, each side
+// scaled on its own: SDL_image's rasteriser keeps a document's proportions, which would leave a
+// squashed draw (the sky, as wide as any screen) to a stretch at every draw.
+std::string FillingSize(const std::string& source, float naturalWidth, float naturalHeight, int width, int height) {
+    const std::size_t start = source.find("<svg");
+    if (start == std::string::npos) return source;
+    const std::size_t end = source.find('>', start);
+    if (end == std::string::npos) return source;
+    std::string head = source.substr(start + 4, end - start - 4);
+    static const std::regex kSizing(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
+    head = std::regex_replace(head, kSizing, "");
+    std::string root = "<svg width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                       "\" preserveAspectRatio=\"none\"";
+    if (head.find("viewBox") == std::string::npos) {
+        root += " viewBox=\"0 0 " + std::to_string(naturalWidth) + " " + std::to_string(naturalHeight) + "\"";
+    }
+    return source.substr(0, start) + root + head + source.substr(end);
+}
+
+// The name of a drawn-size raster's pixels: its exact size, which the rasterisation alone decides.
+std::uint64_t DrawnSizeName(std::uint32_t fileId, int width, int height) {
+    return (std::uint64_t{fileId} << 32) | (std::uint64_t{1} << 31) | (static_cast<std::uint64_t>(width) << 16) |
+           static_cast<std::uint64_t>(height);
 }
 
 bool EndsWith(const std::string& s, const char* suffix) {
@@ -102,17 +136,90 @@ SDL_Texture* SdlPictureCache::Get(const std::string& file, float width, float he
     return GetSvg(file, state, width, height, key);
 }
 
-SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, float width, float height,
-                                     std::uint64_t& key) {
-    if (!state.sizeKnown) {
-        const std::string* source = Source(file, state);
-        if (!source) return nullptr;
-        state.sizeKnown = true;
-        if (auto natural = engine::Resources::ImageSize(file, *source); natural && natural->x > 0 && natural->y > 0) {
-            state.naturalWidth = natural->x;
-            state.naturalHeight = natural->y;
+bool SdlPictureCache::LearnSize(const std::string& file, FileState& state) {
+    if (state.sizeKnown) return true;
+    const std::string* source = Source(file, state);
+    if (!source) return false;
+    state.sizeKnown = true;
+    if (auto natural = engine::Resources::ImageSize(file, *source); natural && natural->x > 0 && natural->y > 0) {
+        state.naturalWidth = natural->x;
+        state.naturalHeight = natural->y;
+    }
+    return true;
+}
+
+SDL_Texture* SdlPictureCache::GetAtDrawnSize(const std::string& file, int width, int height, bool settled,
+                                             std::uint64_t* picture) {
+    if (file.empty()) return nullptr;
+    FileState& state = StateOf(file);
+    if (state.failed) return nullptr;
+    const auto asGet = [&] { return Get(file, static_cast<float>(width), static_cast<float>(height), picture); };
+    if (state.format != Format::Svg || width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
+        return asGet();
+    }
+    if (!LearnSize(file, state)) return nullptr;
+    if (state.naturalWidth <= 0.0f) return asGet();
+    std::uint64_t unused = 0;
+    std::uint64_t& name = picture ? *picture : unused;
+    const std::uint64_t key = DrawnSizeKey(state.id, SizeStep(width), SizeStep(height));
+    if (SdlTexturePtr* found = textures_.Find(key)) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(found->get(), nullptr, nullptr, &w, &h);
+        if (w == width && h == height) {
+            wishes_.erase(key);
+            name = DrawnSizeName(state.id, w, h);
+            return found->get();
+        }
+        // A rasterisation costs far more than a stretched copy, so only a picture that stays at
+        // its new size is made again; one that passes through the step on its way (a button that
+        // breathes, a piece that lands) is stretched from the step's raster meanwhile.
+        Wish& wish = wishes_[key];
+        if (wish.width != width || wish.height != height) wish = Wish{width, height, frame_};
+        if (!settled && frame_ - wish.frame < kSettleFrames) {
+            name = DrawnSizeName(state.id, w, h);
+            return found->get();
         }
     }
+    wishes_.erase(key);
+    SdlTexturePtr texture = RasteriseFilling(file, state, width, height);
+    if (!texture) return nullptr;
+    name = DrawnSizeName(state.id, width, height);
+    return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(width) * height * 4).get();
+}
+
+SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileState& state, int width, int height) {
+    const std::string* source = Source(file, state);
+    if (!source) return nullptr;
+    const std::string filling = FillingSize(*source, state.naturalWidth, state.naturalHeight, width, height);
+    SDL_RWops* stream = SDL_RWFromConstMem(filling.data(), static_cast<int>(filling.size()));
+    SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
+    SDL_RWclose(stream);
+    ++rasterisations_;
+    if (!surface || surface->w < width || surface->h < height) {
+        Fail(file, state, std::string("SVG not rasterised at its drawn size: ") + IMG_GetError());
+        return nullptr;
+    }
+    if (surface->w == width && surface->h == height) {
+        SdlTexturePtr texture = ToTexture(surface.get());
+        if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());
+        return texture;
+    }
+    // Float rounding inside the rasteriser can add a pixel's row or column past the size.
+    SdlSurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, width, height, 32, surface->pitch,
+                                                          surface->format->format));
+    if (!view) {
+        Fail(file, state, std::string("no surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SdlTexturePtr texture = ToTexture(view.get());
+    if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());
+    return texture;
+}
+
+SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, float width, float height,
+                                     std::uint64_t& key) {
+    if (!LearnSize(file, state)) return nullptr;
     int w = WholePixels(width, maxTextureSize_);
     int h = WholePixels(height, maxTextureSize_);
     if (state.naturalWidth > 0.0f) {

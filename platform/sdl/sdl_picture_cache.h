@@ -38,6 +38,17 @@ public:
     /// receives a name of the texture's content: the same for the same pixels, also once the texture
     /// was dropped and made again.
     SDL_Texture* Get(const std::string& file, float width, float height, std::uint64_t* picture = nullptr);
+    /// For a renderer that stretches on the CPU at every draw (SDL's software one): an SVG is
+    /// rasterised at exactly width x height whole pixels, in any proportions, sharper and smaller
+    /// than a stretched copy of a larger raster. One raster is kept per picture and size
+    /// step; a size new within its step is made once it has been asked for half a second running,
+    /// and until then the step's raster stands in. Anything else is served as Get serves it.
+    /// `settled`: the draw is the same as the last frame's and will be kept (a composite of
+    /// layers that do not move), so a new size is worth its rasterisation at once.
+    SDL_Texture* GetAtDrawnSize(const std::string& file, int width, int height, bool settled,
+                                std::uint64_t* picture = nullptr);
+    /// Sizes asked for before this call count as the last frame's.
+    void EndFrame() { ++frame_; }
 
     std::size_t textureCount() const { return textures_.size(); }
     std::size_t textureBytes() const { return textures_.bytes(); }
@@ -55,7 +66,15 @@ private:
         float naturalHeight = 0.0f;
     };
 
+    struct Wish {
+        int width = 0;
+        int height = 0;
+        std::uint64_t frame = 0; ///< since when it is asked for
+    };
+
     FileState& StateOf(const std::string& file);
+    bool LearnSize(const std::string& file, FileState& state);
+    SdlTexturePtr RasteriseFilling(const std::string& file, FileState& state, int width, int height);
     const std::string* Source(const std::string& file, FileState& state);
     SDL_Texture* GetSvg(const std::string& file, FileState& state, float width, float height, std::uint64_t& key);
     SdlTexturePtr Rasterise(const std::string& file, FileState& state, int width, int height);
@@ -70,6 +89,8 @@ private:
     LruCache<std::uint64_t, SdlTexturePtr> textures_;
     LruCache<std::uint32_t, std::string> sources_;
     std::size_t rasterisations_ = 0;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::uint64_t, Wish> wishes_; ///< a size asked for within a step that holds another
 };
 
 } // namespace platform

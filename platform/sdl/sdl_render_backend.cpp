@@ -179,6 +179,7 @@ struct SdlRenderBackend::Impl {
         std::vector<std::uint64_t> fingerprints;
     };
     std::optional<Composite> composite;
+    bool drawingComposite = false; ///< its entries are drawn the same as in the last frame
     std::vector<std::uint64_t> fingerprints;
     std::vector<std::uint64_t> lastFingerprints;
     std::uint64_t lastSetting = 0;
@@ -230,7 +231,9 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
             }
             composite->count = 0;
             if (settled > 0 && SDL_SetRenderTarget(renderer.get(), composite->texture.get()) == 0) {
+                drawingComposite = true;
                 DrawEntries(list, clear, inset, 0, settled, true);
+                drawingComposite = false;
                 SDL_SetRenderTarget(renderer.get(), nullptr);
                 composite->count = settled;
                 composite->setting = setting;
@@ -251,6 +254,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     }
     streams.EndFrame();
     if (drawnSizes) drawnSizes->EndFrame();
+    pictures.EndFrame();
 }
 
 void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset,
@@ -303,7 +307,12 @@ void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine
     // Off-screen pieces would still cost a raster at their size.
     if (!MayBeVisible(r, sprite.pivot, sprite.rotation, width, height)) return;
     std::uint64_t picture = 0;
-    SDL_Texture* texture = pictures.Get(sprite.image, r.width, r.height, &picture);
+    // The software renderer draws over the whole pixels the sizes cut down to; a raster of that
+    // size is drawn as it is, with no stretch at all.
+    SDL_Texture* texture = drawnSizes ? pictures.GetAtDrawnSize(sprite.image, static_cast<int>(r.width),
+                                                                static_cast<int>(r.height), drawingComposite,
+                                                                &picture)
+                                      : pictures.Get(sprite.image, r.width, r.height, &picture);
     if (!texture) return;
     // The software renderer draws over the whole pixels the rectangle's sizes cut down to.
     if (drawnSizes && r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {

@@ -1,5 +1,6 @@
-// SDL's software renderer keeps the settled back layers of a frame in one composite and pictures
-// stretched to the size they are drawn; either must leave every pixel as drawing the frame afresh.
+// SDL's software renderer keeps the settled back layers of a frame in one composite, and pictures
+// rasterised or stretched to the size they are drawn; each must leave every pixel as drawing the
+// frame afresh.
 #include "engine/render/draw_list.h"
 #include "engine/resources/asset_reader.h"
 #include "platform/sdl/sdl_context.h"
@@ -22,9 +23,33 @@ using engine::DrawList;
 using engine::Rect;
 using engine::SpriteDraw;
 
+/// A small PNG with a soft alpha ramp: PNGs keep their own size, so only a stretched copy fits
+/// them to the size they are drawn.
+std::string BadgePng() {
+    SDL_Surface* badge = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!badge) return {};
+    for (int y = 0; y < badge->h; ++y) {
+        auto* row = static_cast<Uint8*>(badge->pixels) + static_cast<std::ptrdiff_t>(y) * badge->pitch;
+        for (int x = 0; x < badge->w; ++x) {
+            const Uint8 pixel[4] = {static_cast<Uint8>(40 + 18 * x), 160, static_cast<Uint8>(220 - 15 * y),
+                                    static_cast<Uint8>(255 - 12 * (x + y))};
+            std::copy(pixel, pixel + 4, row + x * 4);
+        }
+    }
+    std::string bytes(64 * 1024, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool saved = IMG_SavePNG_RW(badge, out, 0) == 0;
+    bytes.resize(saved ? static_cast<std::size_t>(SDL_RWtell(out)) : 0);
+    SDL_RWclose(out);
+    SDL_FreeSurface(badge);
+    return bytes;
+}
+
 class Pictures final : public engine::AssetReader {
 public:
     std::optional<std::string> ReadAsset(const std::string& file, std::string*) const override {
+        static const std::string kBadge = BadgePng();
+        if (file == "T/badge.png") return kBadge;
         static const std::map<std::string, std::string> kFiles = {
             // Soft edges and half-transparent parts, so that stretching and blending both show.
             {"T/back.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="64">)"
@@ -67,6 +92,9 @@ DrawList Scene(float skyY, float pieceX, Rect viewport = {}) {
     list.Add(0, 3, haze);
     list.Add(1, 0, Sprite("T/piece.svg", {pieceX, 80.4f, 41.5f, 41.5f}, 30.0f));
     list.Add(1, 1, Sprite("T/piece.svg", {pieceX + 50.0f, 100.0f, 27.9f, 27.9f}));
+    // Squashed out of the document's proportions.
+    list.Add(1, 2, Sprite("T/piece.svg", {pieceX - 40.0f, 40.0f, 30.4f, 22.6f}));
+    list.Add(1, 3, Sprite("T/badge.png", {pieceX + 10.0f, 250.0f, 30.6f, 30.6f}));
     engine::RectDraw band;
     band.rect = {0.0f, 290.0f, 180.0f, 30.0f};
     band.color = Color{0.0f, 0.0f, 0.0f, 0.4f};
@@ -195,6 +223,41 @@ TEST_F(SoftwareDrawingTest, AChangeBehindTheSettledLayersShowsInTheVeryNextFrame
         const DrawList next = c.next();
         backend->Present(next, c.clear);
         EXPECT_EQ(Differing(Pixels(*backend), Fresh(next, c.clear)), 0u) << c.change;
+    }
+}
+
+TEST_F(SoftwareDrawingTest, APictureThatKeepsANewSizeWithinItsSizeStepMatchesAFreshDrawWithinASecond) {
+    struct Case {
+        const char* change;
+        Rect from;
+        Rect to;
+        bool moving = false; ///< drawn in front, not kept in the composite of the settled layers
+        float turn = 0.0f;
+    };
+    // 31 to 33 pixels share one size step, and so one raster.
+    const Case cases[] = {
+        {"grows", {60.0f, 100.0f, 31.2f, 31.2f}, {60.0f, 100.0f, 33.3f, 33.3f}},
+        {"grows while it moves", {60.0f, 100.0f, 31.2f, 31.2f}, {60.0f, 100.0f, 33.3f, 33.3f}, true},
+        {"shrinks while it moves", {60.0f, 100.0f, 33.3f, 33.3f}, {60.0f, 100.0f, 31.2f, 31.2f}, true},
+        {"is squashed", {60.0f, 100.0f, 33.3f, 33.3f}, {60.0f, 100.0f, 33.3f, 31.2f}},
+        {"turns as it grows", {60.0f, 100.0f, 31.2f, 31.2f}, {60.0f, 100.0f, 33.3f, 33.3f}, true, 25.0f},
+    };
+    for (const Case& c : cases) {
+        const auto scene = [&](Rect rect, float rotation) {
+            DrawList list;
+            list.Add(1, 0, Sprite("T/piece.svg", rect, rotation));
+            list.Sort();
+            return list;
+        };
+        auto backend = Backend();
+        ASSERT_TRUE(backend);
+        for (int frame = 0; frame < 2; ++frame) backend->Present(scene(c.from, 0.0f), kClear);
+        Rect to = c.to;
+        for (int frame = 0; frame < 60; ++frame) {
+            to.x = c.to.x + (c.moving ? static_cast<float>(frame % 2) : 0.0f);
+            backend->Present(scene(to, c.turn), kClear);
+        }
+        EXPECT_EQ(Differing(Pixels(*backend), Fresh(scene(to, c.turn))), 0u) << c.change;
     }
 }
 
