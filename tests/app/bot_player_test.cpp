@@ -10,8 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace app {
+// Beside the mode's own namespace, where gtest looks for it when it prints a case.
+static void PrintTo(BotPlayer::Mode mode, std::ostream* out) {
+    static const char* const kNames[] = {"", "basic", "pro", "master", "apprentice"};
+    *out << kNames[static_cast<int>(mode)];
+}
+} // namespace app
 
 namespace {
 
