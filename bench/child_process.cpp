@@ -1,10 +1,12 @@
 #include "bench/child_process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <poll.h>
@@ -86,10 +88,26 @@ int ChildProcess::Wait(double* peakMegabytes, double* cpuSeconds) {
     if (pid_ <= 0) return -1;
     int status = 0;
     rusage usage{};
-    const pid_t waited = wait4(pid_, &status, 0, &usage);
+    // The kernel's peak for a child counts the memory of the process that started it (the
+    // benchmark program's own pictures), so the child's own high-water mark is read while it runs.
+    // Until the child has replaced itself with the program it is a copy of this one, whose
+    // high-water mark is this program's.
+    double peak = 0.0;
+    pid_t waited = 0;
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string childExe = "/proc/" + std::to_string(pid_) + "/exe";
+    while (peakMegabytes && (waited = wait4(pid_, &status, WNOHANG, &usage)) == 0) {
+        std::error_code childError;
+        if (std::filesystem::read_symlink(childExe, childError) != self && !childError) {
+            peak = std::max(peak, PeakMegabytes());
+        }
+        usleep(10 * 1000);
+    }
+    if (!peakMegabytes) waited = wait4(pid_, &status, 0, &usage);
     pid_ = -1;
     if (waited <= 0) return -1;
-    if (peakMegabytes) *peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (peakMegabytes) *peakMegabytes = peak;
     if (cpuSeconds) {
         *cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
