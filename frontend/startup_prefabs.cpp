@@ -9,6 +9,7 @@
 #include "frontend/custom_splash.h"
 #include "frontend/options_prefabs.h"
 #include "frontend/tutorial_video_screen.h"
+#include "services/video_surface_fit.h"
 #include "thrower/dino_controller.h"
 
 namespace {
@@ -19,7 +20,6 @@ using namespace canvas_parts;
 /// Above the menu, the popups and the wardrobe: nothing of the main screen shows through.
 constexpr int kSplashOrder = 90;
 constexpr int kVideoOrder = 85;
-constexpr Color kNight = Color::FromHex(0x141A36);
 
 GameObject* Caption(Runtime& rt, Transform& parent, const char* name, Vector2 position, ComponentHandle<UIText>& text) {
     auto& bubble = PictureNode(rt, parent, name, "Video/caption_bubble", kCentre, position, {900.0f, 260.0f});
@@ -35,14 +35,7 @@ GameObject* BuildTutorialVideo(Runtime& rt) {
     MakeCanvas(screen, kVideoOrder);
     Transform& root = screen.transform;
 
-    auto& dark = FullScreen(rt, root, "Backdrop");
-    dark.AddComponent<UIImage>()->color = kNight;
-
-    auto& surfaceObject = Node(rt, root, "VideoSurface", kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    auto* surface = surfaceObject.AddComponent<UIImage>();
-    surface->raycastTarget = false;
-    // Where the platform draws the video itself, or before its first frame, the backdrop shows.
-    surface->color = kNight;
+    UIImage* surface = BuildVideoBackdropAndSurface(rt, root, "VideoSurface");
 
     auto* video = screen.AddComponent<TutorialVideoScreen>();
     video->videoSurface = surface;

@@ -18,7 +18,6 @@ using namespace canvas_parts;
 
 /// Above every screen of the game, the introduction video included: an ad covers all.
 constexpr int kHouseVideoOrder = 95;
-constexpr Color kNight = Color::FromHex(0x141A36);
 
 void SetActive(const ObjectHandle& object, bool active) {
     if (GameObject* o = object.get()) o->SetActive(active);
@@ -33,14 +32,8 @@ GameObject* BuildHouseVideo(Runtime& rt) {
     auto& screen = rt.CreateObject(kHouseVideoPrefab);
     MakeCanvas(screen, kHouseVideoOrder);
     Transform& root = screen.transform;
-    auto& dark = FullScreen(rt, root, "Backdrop");
-    // Blocks touches: nothing under the video may be pressed while it plays.
-    dark.AddComponent<UIImage>()->color = kNight;
-
-    auto& surfaceObject = Node(rt, root, "HouseVideoSurface", kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    auto* surface = surfaceObject.AddComponent<UIImage>();
-    surface->raycastTarget = false;
-    surface->color = kNight;
+    // The backdrop blocks touches: nothing under the video may be pressed while it plays.
+    UIImage* surface = BuildVideoBackdropAndSurface(rt, root, "HouseVideoSurface");
 
     auto* video = screen.AddComponent<HouseVideoScreen>();
     video->videoSurface = surface;

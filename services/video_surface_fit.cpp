@@ -1,5 +1,6 @@
 #include "services/video_surface_fit.h"
 
+#include "canvas/canvas_parts.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -7,6 +8,18 @@
 
 namespace {
 constexpr float kCanvasWidth = 1080.0f;
+constexpr engine::Color kNight = engine::Color::FromHex(0x141A36);
+} // namespace
+
+engine::UIImage* BuildVideoBackdropAndSurface(engine::Runtime& runtime, engine::Transform& root, const char* surfaceName) {
+    using namespace canvas_parts;
+    auto& dark = FullScreen(runtime, root, "Backdrop");
+    dark.AddComponent<engine::UIImage>()->color = kNight;
+    auto& surfaceObject = Node(runtime, root, surfaceName, kCentre, {0.0f, 0.0f}, {kCanvasWidth, 1920.0f});
+    auto* surface = surfaceObject.AddComponent<engine::UIImage>();
+    surface->raycastTarget = false;
+    surface->color = kNight;
+    return surface;
 }
 
 void FitVideoSurface(engine::Runtime& runtime, engine::RectTransform& surface, platform::VideoPlayer* player,

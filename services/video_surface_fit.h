@@ -3,6 +3,8 @@
 namespace engine {
 class RectTransform;
 class Runtime;
+class Transform;
+class UIImage;
 } // namespace engine
 
 namespace platform {
@@ -16,3 +18,8 @@ class VideoPlayer;
 /// shows its video beneath the canvas gets the surface's image left see-through.
 void FitVideoSurface(engine::Runtime& runtime, engine::RectTransform& surface, platform::VideoPlayer* player,
                      float defaultAspect);
+
+/// The dark backdrop that blocks touches under a full-screen video, and the surface the video is
+/// drawn into (named `surfaceName`), dark too until the first frame or where the platform draws the
+/// video itself.
+engine::UIImage* BuildVideoBackdropAndSurface(engine::Runtime& runtime, engine::Transform& root, const char* surfaceName);
