@@ -41,6 +41,14 @@ GameObject& FullScreen(Runtime& rt, Transform& parent, const std::string& name) 
     return object;
 }
 
+GameObject& DimmingOverlay(Runtime& rt, Transform& parent, float opacity) {
+    auto& dim = FullScreen(rt, parent, "Overlay");
+    auto* shade = dim.AddComponent<UIImage>();
+    shade->SetSprite("Pause/overlay");
+    shade->color = Color{1.0f, 1.0f, 1.0f, opacity};
+    return dim;
+}
+
 UIImage* Picture(GameObject& object, const std::string& path, bool blocks) {
     auto* image = object.AddComponent<UIImage>();
     image->SetSprite(path);

@@ -42,6 +42,9 @@ engine::GameObject& Node(engine::Runtime& rt, engine::Transform& parent, const s
                          engine::Vector2 position, engine::Vector2 size);
 /// Fills the parent.
 engine::GameObject& FullScreen(engine::Runtime& rt, engine::Transform& parent, const std::string& name);
+/// The pale veil over everything under a panel ("Overlay"), `opacity` strong; it takes the touches
+/// that would otherwise reach the screen beneath.
+engine::GameObject& DimmingOverlay(engine::Runtime& rt, engine::Transform& parent, float opacity);
 
 /// A picture at its own aspect; `blocks` keeps touches that land on it from the world below.
 engine::UIImage* Picture(engine::GameObject& object, const std::string& path, bool blocks = false);

@@ -26,10 +26,7 @@ GameObject* BuildPauseScreen(Runtime& rt, bool withObjectives) {
     MakeCanvas(screen, kPauseOrder);
     Transform& root = screen.transform;
 
-    auto& dim = FullScreen(rt, root, "Overlay");
-    auto* shade = dim.AddComponent<UIImage>();
-    shade->SetSprite("Pause/overlay");
-    shade->color = Color{1.0f, 1.0f, 1.0f, 0.85f};
+    DimmingOverlay(rt, root, 0.85f);
 
     const Vector2 panelSize = withObjectives ? Vector2{860.0f, 1320.0f} : Vector2{860.0f, 960.0f};
     auto& panel = PictureNode(rt, root, "Panel", withObjectives ? "Pause/panel_objectives" : "Pause/panel", kCentre,

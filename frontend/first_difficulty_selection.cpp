@@ -49,11 +49,7 @@ GameObject* BuildChoice(Runtime& rt) {
     MakeCanvas(screen, kChoiceOrder);
     Transform& root = screen.transform;
 
-    auto& dim = FullScreen(rt, root, "Overlay");
-    auto* shade = dim.AddComponent<UIImage>();
-    shade->SetSprite("Pause/overlay");
-    shade->color = Color{1.0f, 1.0f, 1.0f, 0.6f};
-    shade->raycastTarget = true;
+    DimmingOverlay(rt, root, 0.6f);
 
     auto& panel = PictureNode(rt, root, "Panel", "Flow/difficulty_panel", kCentre, {0.0f, 40.0f}, {900.0f, 1180.0f});
     panel.GetComponent<UIImage>()->raycastTarget = true;

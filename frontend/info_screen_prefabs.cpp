@@ -29,14 +29,6 @@ std::function<void()> Call(ComponentHandle<T> target, void (T::*action)()) {
     };
 }
 
-void Dim(Runtime& rt, Transform& root) {
-    auto& dim = FullScreen(rt, root, "Overlay");
-    auto* shade = dim.AddComponent<UIImage>();
-    shade->SetSprite("Pause/overlay");
-    shade->color = Color{1.0f, 1.0f, 1.0f, 0.85f};
-    shade->raycastTarget = true;
-}
-
 Transform& Panel(Runtime& rt, Transform& root, const char* picture, Vector2 size, Vector2 at = {0.0f, -10.0f}) {
     auto& panel = PictureNode(rt, root, "Panel", picture, kCentre, at, size);
     panel.GetComponent<UIImage>()->raycastTarget = true;
@@ -46,7 +38,7 @@ Transform& Panel(Runtime& rt, Transform& root, const char* picture, Vector2 size
 GameObject& Screen(Runtime& rt, const char* name, int order) {
     auto& screen = rt.CreateObject(name);
     MakeCanvas(screen, order);
-    Dim(rt, screen.transform);
+    DimmingOverlay(rt, screen.transform, 0.85f);
     return screen;
 }
 

@@ -31,11 +31,7 @@ GameObject* BuildOptionsMenu(Runtime& rt) {
     MakeCanvas(screen, kOptionsOrder);
     Transform& root = screen.transform;
 
-    auto& dim = FullScreen(rt, root, "Overlay");
-    auto* shade = dim.AddComponent<UIImage>();
-    shade->SetSprite("Pause/overlay");
-    shade->color = Color{1.0f, 1.0f, 1.0f, 0.85f};
-    shade->raycastTarget = true;
+    DimmingOverlay(rt, root, 0.85f);
 
     // The menu reads the other members before its Awake, so they are set before it is added.
     auto& panel = PictureNode(rt, root, "Panel", "Options/panel", kCentre, {0.0f, -10.0f}, {960.0f, 1540.0f});

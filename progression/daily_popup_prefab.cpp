@@ -32,11 +32,7 @@ GameObject* BuildDailyPopup(Runtime& rt) {
     MakeCanvas(popup, kDailyPopupOrder);
     Transform& root = popup.transform;
 
-    auto& dim = FullScreen(rt, root, "Overlay");
-    auto* shade = dim.AddComponent<UIImage>();
-    shade->SetSprite("Pause/overlay");
-    shade->color = Color{1.0f, 1.0f, 1.0f, 0.85f};
-    shade->raycastTarget = true;
+    DimmingOverlay(rt, root, 0.85f);
 
     // Places in the panel's picture, from its centre: the title on its ribbon, the day's line under
     // it, the prize in its tray, and the prize's amount or name over the button below the tray.

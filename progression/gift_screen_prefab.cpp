@@ -29,11 +29,7 @@ GameObject* BuildGiftScreen(Runtime& rt) {
     MakeCanvas(screen, kGiftScreenOrder);
     Transform& root = screen.transform;
 
-    auto& dim = FullScreen(rt, root, "Overlay");
-    auto* shade = dim.AddComponent<UIImage>();
-    shade->SetSprite("Pause/overlay");
-    shade->color = Color{1.0f, 1.0f, 1.0f, 0.9f};
-    shade->raycastTarget = true;
+    DimmingOverlay(rt, root, 0.9f);
 
     auto* gift = screen.AddComponent<GiftDumpster>();
     ComponentHandle<GiftDumpster> handle = gift;

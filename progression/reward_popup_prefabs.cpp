@@ -28,10 +28,7 @@ constexpr Color kSoftInk = kInk.WithAlpha(0.8f);
 GameObject& Frame(Runtime& rt, const char* name, GameObject*& content, Vector2 size) {
     auto& popup = rt.CreateObject(name);
     MakeCanvas(popup, kPopupOrder);
-    auto& dim = FullScreen(rt, popup.transform, "Overlay");
-    auto* shade = dim.AddComponent<UIImage>();
-    shade->SetSprite("Pause/overlay");
-    shade->color = Color{1.0f, 1.0f, 1.0f, 0.8f};
+    DimmingOverlay(rt, popup.transform, 0.8f);
     content = &Node(rt, popup.transform, RewardPopupAnimations::kContent, kCentre, {0.0f, 0.0f}, size);
     return popup;
 }

@@ -22,20 +22,11 @@ constexpr int kServiceScreenOrder = 60;
 constexpr Color kHint = Color::FromHex(0x9A96AE);
 constexpr float kRowHeight = 56.0f;
 
-GameObject& Shade(Runtime& rt, Transform& root) {
-    auto& dim = FullScreen(rt, root, "Overlay");
-    auto* shade = dim.AddComponent<UIImage>();
-    shade->SetSprite("Pause/overlay");
-    shade->color = Color{1.0f, 1.0f, 1.0f, 0.85f};
-    shade->raycastTarget = true;
-    return dim;
-}
-
 GameObject* BuildSignInScreen(Runtime& rt) {
     auto& screen = rt.CreateObject(LocalGamesService::kSignInScreen);
     MakeCanvas(screen, kServiceScreenOrder);
     Transform& root = screen.transform;
-    Shade(rt, root);
+    DimmingOverlay(rt, root, 0.85f);
     auto* signIn = screen.AddComponent<SignInScreen>();
     ComponentHandle<SignInScreen> handle = signIn;
 
@@ -71,7 +62,7 @@ GameObject* BuildLeaderboardScreen(Runtime& rt) {
     auto& screen = rt.CreateObject(LocalGamesService::kLeaderboardScreen);
     MakeCanvas(screen, kServiceScreenOrder);
     Transform& root = screen.transform;
-    Shade(rt, root);
+    DimmingOverlay(rt, root, 0.85f);
     auto* boards = screen.AddComponent<LeaderboardScreen>();
     ComponentHandle<LeaderboardScreen> handle = boards;
 
