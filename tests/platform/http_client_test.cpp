@@ -88,6 +88,9 @@ struct FailureCase {
     LocalHttpServer::Reply reply;
     HttpResponse::Outcome outcome;
     int status;
+    /// Filler put before the body when the test runs: a large body built with the table would be
+    /// built by every start of the test program, whichever test it runs.
+    std::size_t filler = 0;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -96,7 +99,9 @@ class HttpFailures : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(HttpFailures, FailsWithoutHoldingUpTheCaller) {
     const FailureCase& c = GetParam();
-    LocalHttpServer server([&c](const std::string&) { return c.reply; });
+    LocalHttpServer::Reply reply = c.reply;
+    reply.body.insert(0, c.filler, 'x');
+    LocalHttpServer server([&reply](const std::string&) { return reply; });
     CurlHttpClient client(CurlHttpClient::Limits{0.4, HttpClient::kMaxAnswerBytes});
     Exchange exchange(client);
     exchange.Ask(server.base() + "/api/json/est/now");
@@ -108,17 +113,17 @@ TEST_P(HttpFailures, FailsWithoutHoldingUpTheCaller) {
     EXPECT_TRUE(exchange.answer->body.empty() || c.outcome == HttpResponse::Outcome::Answered);
 }
 
-const std::string kTenMegabytes(10 * 1024 * 1024, 'x');
+constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HttpFailures,
     testing::Values(
         FailureCase{"ErrorStatus", {500, "{}"}, HttpResponse::Outcome::Answered, 500},
         FailureCase{"NeverAnswers", {200, "", true, true}, HttpResponse::Outcome::TimedOut, 0},
-        FailureCase{"TenMegabytesAnnounced", {200, kTenMegabytes, true}, HttpResponse::Outcome::TooLarge, 0},
-        FailureCase{"TenMegabytesUnannounced", {200, kTenMegabytes, false}, HttpResponse::Outcome::TooLarge, 0},
-        FailureCase{"OneByteOverTheLimit", {200, std::string(HttpClient::kMaxAnswerBytes + 1, 'x'), false},
-                    HttpResponse::Outcome::TooLarge, 0}),
+        FailureCase{"TenMegabytesAnnounced", {200, "", true}, HttpResponse::Outcome::TooLarge, 0, kTenMegabytes},
+        FailureCase{"TenMegabytesUnannounced", {200, "", false}, HttpResponse::Outcome::TooLarge, 0, kTenMegabytes},
+        FailureCase{"OneByteOverTheLimit", {200, "", false}, HttpResponse::Outcome::TooLarge, 0,
+                    HttpClient::kMaxAnswerBytes + 1}),
     [](const testing::TestParamInfo<FailureCase>& c) { return std::string(c.param.name); });
 
 TEST(HttpClient, AnAnswerAtTheLimitIsKept) {

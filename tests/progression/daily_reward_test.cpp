@@ -261,6 +261,9 @@ struct FailureCase {
     LocalHttpServer::Reply reply;
     /// Network failures are asked again; an answer that is not a date ends the check.
     bool retried;
+    /// Spaces put before the body when the test runs: a large body built with the table would be
+    /// built by every start of the test program, whichever test it runs.
+    std::size_t filler = 0;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -270,7 +273,9 @@ class FailingService : public testing::TestWithParam<FailureCase> {};
 TEST_P(FailingService, CountsAndStoresNothingAndNeverHoldsUpAFrame) {
     const FailureCase& c = GetParam();
     // The never-answering server is given up on after 0.3 s, so the test need not wait ten.
-    DailyGame game({kLastCounted, 4}, c.reply, 0.3);
+    LocalHttpServer::Reply reply = c.reply;
+    reply.body.insert(0, c.filler, ' ');
+    DailyGame game({kLastCounted, 4}, reply, 0.3);
     const std::size_t answers = c.retried ? 4 : 1;
     ASSERT_TRUE(game.RunUntilAnswered(answers));
     if (!c.retried) game.g().Step(8 * 60); // long after any retry would have come
@@ -301,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, FailingService,
     testing::Values(FailureCase{"ErrorStatus", {503, "{\"currentDateTime\":\"2026-12-23T00:00-05:00\"}"}, true},
                     FailureCase{"NeverAnswers", {200, "", true, true}, true},
-                    FailureCase{"TenMegabyteBody", {200, std::string(10 * 1024 * 1024, ' ') + "{}", false}, true},
+                    FailureCase{"TenMegabyteBody", {200, "{}", false}, true, 10 * 1024 * 1024},
                     FailureCase{"NotJson", {200, "<html>time</html>"}, false},
                     FailureCase{"NotADate", {200, "{\"currentDateTime\":\"tomorrow\"}"}, false},
                     FailureCase{"DateIsNotText", {200, "{\"currentDateTime\":20261223}"}, false}),
