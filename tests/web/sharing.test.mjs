@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { serveSite } from '../../tools/web/serve.mjs';
 import { launchChromium, PHONE } from './chromium.mjs';
-import { centreOf, Fingers, openGame, waitForState } from './game_page.mjs';
+import { centreOf, Fingers, openGame, waitForState, waitFrames } from './game_page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.BINWHIRL_WEB_SITE || path.join(repo, 'build-web/game/site');
@@ -33,6 +33,21 @@ async function tap(page, fingers, name) {
   await fingers.send('touchStart', [{ id: 1, ...at }]);
   await page.waitForTimeout(40);
   await fingers.send('touchEnd', []);
+}
+
+/// Waits until a button has held its place for a few frames: the game-over panel slides in over
+/// game time, which a slow browser stretches far beyond any fixed wait.
+async function untilStill(page, name, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  let last = null;
+  while (Date.now() < deadline) {
+    const state = await waitFrames(page, 5);
+    const button = state.objects.find((o) => o.name === name);
+    const place = button && button.interactable ? JSON.stringify(button.rect) : null;
+    if (place && place === last) return;
+    last = place;
+  }
+  assert.fail(`${name} never held still`);
 }
 
 /// Opens the wardrobe from the menu and presses its share button on the first costume.
@@ -61,7 +76,9 @@ function recordShares(page) {
 }
 
 async function sharedPng(page) {
-  await page.waitForFunction(() => window.sharedFiles.length > 0, null, { timeout: 5000 });
+  // A whole screen is captured and encoded as a PNG inside the page first: on two busy cores
+  // without a GPU that alone took more than five seconds.
+  await page.waitForFunction(() => window.sharedFiles.length > 0, null, { timeout: 30000 });
   const [file] = await page.evaluate(() => window.sharedFiles);
   assert.equal(file.type, 'image/png');
   assert.match(file.name, /\.png$/);
@@ -95,7 +112,7 @@ describe('sharing in a browser', () => {
       // Nobody steers: the first piece left in the middle ends the game on the floor.
       await waitForState(page, (s) => s.gameOver && s.objects.some((o) => o.name === 'GameOverShareButton' && o.interactable),
         'the game-over panel', 60000);
-      await page.waitForTimeout(800);
+      await untilStill(page, 'GameOverShareButton');
       await tap(page, fingers, 'GameOverShareButton');
       const file = await sharedPng(page);
       assert.ok(file.size > 20000, `a whole screen in ${file.size} bytes`);
