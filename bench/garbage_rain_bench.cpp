@@ -1,11 +1,12 @@
 // One headless frame of the game-over screen under the garbage rain of a game that ended at 0
-// points: the main screen with all 101 solid pieces down and piled on the ground.
+// points: the main screen with its menu put away and all 101 solid pieces down and piled on the ground.
 #include "app/session/game_session.h"
 #include "bench/headless_game.h"
 #include "core/game_manager_singleton.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_backend.h"
+#include "engine/ui/canvas.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "flow/main_screen.h"
 #include "garbage/garbage_item.h"
@@ -14,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,11 @@ void GarbageRainFrameWith101Pieces(benchmark::State& state) {
         return;
     }
 
+    // The rain falls over the game-over screen, where the menu is put away and its button bodies have
+    // left the world; the menu switches them off itself once it is out of use.
+    if (GameObject* menu = rt.Find("MainMenu")) {
+        if (auto* canvas = menu->GetComponent<Canvas>()) canvas->enabled = false;
+    }
     GameManagerSingleton::instance->score = 0;
     GameObject* rainObject = rt.Instantiate(kGarbageRainPrefab);
     auto* rain = rainObject ? rainObject->GetComponent<GarbageRain>() : nullptr;
@@ -43,8 +52,32 @@ void GarbageRainFrameWith101Pieces(benchmark::State& state) {
         state.SkipWithError("no garbage rain");
         return;
     }
+    rt.Frame(1.0f / 60.0f);
+    if (rt.Find("MenuBodies")) {
+        state.SkipWithError("the menu kept its bodies in the world");
+        return;
+    }
     // 101 pieces in ten seconds, then two more for the pile to settle.
     for (int i = 0; i < 12 * 60; ++i) rt.Frame(1.0f / 60.0f);
+
+    // How still the pile is over the next second: a turning piece is a sprite drawn anew each frame.
+    constexpr int kStillnessFrames = 60;
+    double turned = 0.0;
+    int awakeFrames = 0;
+    for (int i = 0; i < kStillnessFrames; ++i) {
+        std::vector<float> before;
+        for (const auto& handle : rain->garbageRainHolder) {
+            if (GarbageItem* piece = handle.get()) before.push_back(piece->transform().rotation());
+        }
+        rt.Frame(1.0f / 60.0f);
+        std::size_t k = 0;
+        for (const auto& handle : rain->garbageRainHolder) {
+            GarbageItem* piece = handle.get();
+            if (!piece) continue;
+            if (k < before.size()) turned += std::fabs(std::remainder(piece->transform().rotation() - before[k++], 360.0f));
+            if (piece->rigidBody && !piece->rigidBody->IsSleeping()) ++awakeFrames;
+        }
+    }
 
     for (auto _ : state) {
         rt.Frame(1.0f / 60.0f);
@@ -56,6 +89,9 @@ void GarbageRainFrameWith101Pieces(benchmark::State& state) {
         if (GarbageItem* piece = handle.get(); piece && piece->rigidBody && piece->rigidBody->IsSleeping()) ++sleeping;
     }
     state.counters["asleep"] = sleeping;
+    const double pieces = std::max<double>(1.0, static_cast<double>(rain->garbageRainHolder.size()));
+    state.counters["awake_12_to_13s"] = awakeFrames / static_cast<double>(kStillnessFrames);
+    state.counters["deg_per_piece_frame"] = turned / (pieces * kStillnessFrames);
     Log::SetMinimumLevel(LogLevel::Info);
 }
 
