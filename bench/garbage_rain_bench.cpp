@@ -1,5 +1,6 @@
 // One headless frame of the game-over screen under the garbage rain of a game that ended at 0
-// points: the main screen with its menu put away and all 101 solid pieces down and piled on the ground.
+// points: the main screen with its menu put away and all 101 solid pieces down and piled on the ground,
+// from five seconds after the last one fell.
 #include "app/session/game_session.h"
 #include "bench/headless_game.h"
 #include "core/game_manager_singleton.h"
@@ -23,6 +24,35 @@
 namespace {
 
 using namespace engine;
+
+struct PileStillness {
+    double awakePieces = 0.0;             // on average over the frames
+    double degreesPerPieceAndFrame = 0.0; // how far a piece turns, on average
+};
+
+PileStillness MeasureStillness(Runtime& rt, const GarbageRain& rain) {
+    constexpr int kFrames = 60;
+    double turned = 0.0;
+    int awake = 0;
+    std::size_t pieces = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        std::vector<float> before;
+        for (const auto& handle : rain.garbageRainHolder) {
+            if (GarbageItem* piece = handle.get()) before.push_back(piece->transform().rotation());
+        }
+        rt.Frame(1.0f / 60.0f);
+        std::size_t k = 0;
+        for (const auto& handle : rain.garbageRainHolder) {
+            GarbageItem* piece = handle.get();
+            if (!piece || k >= before.size()) continue;
+            turned += std::fabs(std::remainder(piece->transform().rotation() - before[k++], 360.0f));
+            if (piece->rigidBody && !piece->rigidBody->IsSleeping()) ++awake;
+        }
+        pieces = std::max(pieces, k);
+    }
+    const double samples = static_cast<double>(std::max<std::size_t>(1, pieces)) * kFrames;
+    return {awake / static_cast<double>(kFrames), turned / samples};
+}
 
 void GarbageRainFrameWith101Pieces(benchmark::State& state) {
     std::string error;
@@ -60,24 +90,11 @@ void GarbageRainFrameWith101Pieces(benchmark::State& state) {
     // 101 pieces in ten seconds, then two more for the pile to settle.
     for (int i = 0; i < 12 * 60; ++i) rt.Frame(1.0f / 60.0f);
 
-    // How still the pile is over the next second: a turning piece is a sprite drawn anew each frame.
-    constexpr int kStillnessFrames = 60;
-    double turned = 0.0;
-    int awakeFrames = 0;
-    for (int i = 0; i < kStillnessFrames; ++i) {
-        std::vector<float> before;
-        for (const auto& handle : rain->garbageRainHolder) {
-            if (GarbageItem* piece = handle.get()) before.push_back(piece->transform().rotation());
-        }
-        rt.Frame(1.0f / 60.0f);
-        std::size_t k = 0;
-        for (const auto& handle : rain->garbageRainHolder) {
-            GarbageItem* piece = handle.get();
-            if (!piece) continue;
-            if (k < before.size()) turned += std::fabs(std::remainder(piece->transform().rotation() - before[k++], 360.0f));
-            if (piece->rigidBody && !piece->rigidBody->IsSleeping()) ++awakeFrames;
-        }
-    }
+    // How still the pile is over a second two and four seconds after the last piece: a piece awake
+    // is solved every step, and a turning one is a sprite drawn anew every frame.
+    const PileStillness afterTwo = MeasureStillness(rt, *rain);
+    for (int i = 0; i < 60; ++i) rt.Frame(1.0f / 60.0f);
+    const PileStillness afterFour = MeasureStillness(rt, *rain);
 
     for (auto _ : state) {
         rt.Frame(1.0f / 60.0f);
@@ -89,9 +106,10 @@ void GarbageRainFrameWith101Pieces(benchmark::State& state) {
         if (GarbageItem* piece = handle.get(); piece && piece->rigidBody && piece->rigidBody->IsSleeping()) ++sleeping;
     }
     state.counters["asleep"] = sleeping;
-    const double pieces = std::max<double>(1.0, static_cast<double>(rain->garbageRainHolder.size()));
-    state.counters["awake_12_to_13s"] = awakeFrames / static_cast<double>(kStillnessFrames);
-    state.counters["deg_per_piece_frame"] = turned / (pieces * kStillnessFrames);
+    state.counters["awake_12_13s"] = afterTwo.awakePieces;
+    state.counters["deg_frame_12_13s"] = afterTwo.degreesPerPieceAndFrame;
+    state.counters["awake_14_15s"] = afterFour.awakePieces;
+    state.counters["deg_frame_14_15s"] = afterFour.degreesPerPieceAndFrame;
     Log::SetMinimumLevel(LogLevel::Info);
 }
 
