@@ -11,9 +11,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -75,6 +77,12 @@ struct BodyEntry {
     // The transform pose the body was last put at or wrote back; a difference means a script moved it.
     Vector2 lastPosition;
     float lastRotation = 0.0f;
+    // Its speeds after the last steps, averaged (see SettleStillGroups), and for how long they have
+    // stayed under Box2D's sleep speeds.
+    float averageSpeed = 0.0f;
+    float averageTurn = 0.0f;
+    float stillTime = 0.0f;
+    bool sawAsleep = false;
 };
 
 } // namespace
@@ -86,6 +94,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         // Bodies at rest sleep: a settled pile or a bin standing still costs nothing per step. Box2D
         // only looks again at a pair when one side is awake, and nothing it does wakes a body that a
         // script moves, reshapes, switches on or lands a static trigger on; Disturb does that here.
+        // Box2D's own test for rest misses a settled pile; SettleStillGroups puts that to sleep.
         world.SetAllowSleeping(true);
     }
 
@@ -97,6 +106,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::uint64_t nextColliderId = 1;
     TriggerContacts contacts;
     TapTracker taps;
+    std::unordered_map<const b2Body*, BodyEntry*> entryOfBody; // for SettleStillGroups
+    std::unordered_set<const b2Body*> visitedBodies;
 
     // Box2D callbacks: only take notes, the world is locked.
     void BeginContact(b2Contact* contact) override { Note(contact, true); }
@@ -316,6 +327,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (position != entry.lastPosition || rotation != entry.lastRotation) {
                 body.SetTransform(ToB2(position), angle);
                 body.SetAwake(true);
+                entry.sawAsleep = true; // a fresh rest from here
             }
             Rigidbody2D& rb = *entry.rigidbody;
             if (body.GetGravityScale() != rb.gravityScale) {
@@ -339,6 +351,91 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         }
         entry.lastPosition = position;
         entry.lastRotation = rotation;
+    }
+
+    /// Puts to sleep every group of touching bodies that has lain still for Box2D's time to sleep.
+    ///
+    /// Box2D keeps a clock of its own, but restarts it whenever a body is given a speed and whenever a
+    /// contact starts or stops touching, and stops it at any single step faster than its sleep speeds.
+    /// In a settled pile of circles the solver's last fractions of a millimetre make neighbours touch
+    /// and let go and give a piece a flicker of speed every few steps, and a script pulling each piece
+    /// restarts the clock every frame, so the pile never sleeps though nothing in it goes anywhere.
+    /// Here a body is still while its speeds, averaged over about the time to sleep, stay under the
+    /// sleep speeds; a speed counts at most twice the sleep speed, so that a flicker weighs little and
+    /// a body that has just stopped is not held awake by the speed it came in at.
+    void SettleStillGroups(float dt) {
+        const float weight = std::min(1.0f, dt / b2_timeToSleep);
+        bool anyRested = false;
+        for (auto& entry : bodies) {
+            b2Body* body = entry->body;
+            if (!body || body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+            if (!body->IsAwake()) {
+                entry->sawAsleep = true;
+                continue;
+            }
+            const float speed = std::min(body->GetLinearVelocity().Length(), 2.0f * b2_linearSleepTolerance);
+            const float turn = std::min(std::fabs(body->GetAngularVelocity()), 2.0f * b2_angularSleepTolerance);
+            if (entry->sawAsleep) {
+                // Woken or moved by a script since the last step: its rest starts again.
+                entry->sawAsleep = false;
+                entry->averageSpeed = speed;
+                entry->averageTurn = turn;
+                entry->stillTime = 0.0f;
+            } else {
+                entry->averageSpeed += (speed - entry->averageSpeed) * weight;
+                entry->averageTurn += (turn - entry->averageTurn) * weight;
+            }
+            if (!body->IsSleepingAllowed() || entry->averageSpeed > b2_linearSleepTolerance ||
+                entry->averageTurn > b2_angularSleepTolerance) {
+                entry->stillTime = 0.0f;
+                continue;
+            }
+            entry->stillTime += dt;
+            anyRested = anyRested || entry->stillTime >= b2_timeToSleep;
+        }
+        if (!anyRested) return;
+
+        // Bodies that touch must sleep together: an awake one would wake the rest at the next step.
+        // The maps are kept between steps only so that their memory is.
+        entryOfBody.clear();
+        visitedBodies.clear();
+        for (auto& entry : bodies) {
+            if (entry->body && entry->body->IsAwake() && entry->body->GetType() != b2_staticBody) entryOfBody[entry->body] = entry.get();
+        }
+        std::vector<BodyEntry*> group;
+        std::vector<b2Body*> pending;
+        for (auto& seed : bodies) {
+            if (seed->stillTime < b2_timeToSleep || !entryOfBody.contains(seed->body)) continue;
+            if (!visitedBodies.insert(seed->body).second) continue;
+            group.clear();
+            pending.assign(1, seed->body);
+            bool still = true;
+            while (!pending.empty()) {
+                b2Body* body = pending.back();
+                pending.pop_back();
+                auto found = entryOfBody.find(body);
+                if (found == entryOfBody.end()) {
+                    still = false; // one Box2D has not woken yet; it will at the next step
+                    continue;
+                }
+                BodyEntry* member = found->second;
+                group.push_back(member);
+                still = still && member->stillTime >= b2_timeToSleep;
+                for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+                    const b2Contact& contact = *edge->contact;
+                    if (!contact.IsTouching() || !contact.IsEnabled()) continue;
+                    if (contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor()) continue;
+                    b2Body* other = edge->other;
+                    if (other->GetType() == b2_staticBody || !visitedBodies.insert(other).second) continue;
+                    pending.push_back(other);
+                }
+            }
+            if (!still) continue;
+            for (BodyEntry* member : group) {
+                member->body->SetAwake(false);
+                member->sawAsleep = true;
+            }
+        }
     }
 
     /// Kinematic bodies given a velocity move their transform by it.
@@ -449,6 +546,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
     impl_->AdvanceKinematic(dt);
     impl_->Sync();
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    impl_->SettleStillGroups(dt);
     impl_->WriteBack();
     DispatchTriggers();
 }

@@ -46,8 +46,9 @@ public:
     /// Dynamic bodies only; kinematic and static ones ignore forces.
     void AddForce(Vector2 force, ForceMode mode = ForceMode::Force);
     /// A dynamic body that has lain still for half a second with everything it touches sleeps: it
-    /// is not stepped until something hits it, moves it, pushes it or gives it a speed. A push of
-    /// its own each frame (a stronger pull than gravity) would keep it awake for ever.
+    /// is not stepped until something hits it, moves it, pushes it or gives it a speed. Still means
+    /// by the speeds left after each step, so a push or speed of its own each frame that the ground
+    /// takes away (a stronger pull than gravity) lets it fall asleep, and wakes it the frame after.
     bool IsSleeping() const;
 
 private:

@@ -283,3 +283,100 @@ TEST(PhysicsSleepTest, ASleepingBodyWakesWhenGivenASpeedOrAPush) {
         EXPECT_GT(Vector3::Distance(ball.transform.position(), before), 0.05f);
     }
 }
+
+namespace {
+
+/// Pulls its body down harder than gravity while it is awake, by a speed set each frame.
+class PullWhileAwake : public Component {
+public:
+    void Update() override {
+        auto* body = gameObject().GetComponent<Rigidbody2D>();
+        if (!body || body->IsSleeping()) return;
+        Vector2 v = body->velocity();
+        v.y -= 10.0f * kFrame;
+        body->SetVelocity(v);
+    }
+};
+
+struct Heap {
+    NullRenderBackend backend{1000, 2000};
+    Runtime rt;
+    std::vector<Rigidbody2D*> balls;
+
+    /// Ground with walls whose inner faces stand halfWidth either side of the middle.
+    explicit Heap(float halfWidth = 1.5f) {
+        rt.SetRenderBackend(&backend);
+        rt.CreateObject("ground").AddComponent<BoxCollider2D>()->size = {20.0f, 1.0f}; // top at y = 0.5
+        for (const float side : {-1.0f, 1.0f}) {
+            GameObject& wall = rt.CreateObject("wall");
+            wall.transform.SetPosition({side * (halfWidth + 0.5f), 5.0f, 0.0f});
+            wall.AddComponent<BoxCollider2D>()->size = {1.0f, 10.0f};
+        }
+    }
+
+    Rigidbody2D& Ball(Vector2 at, bool pulled) {
+        GameObject& ball = rt.CreateObject("ball");
+        ball.transform.SetPosition({at.x, at.y, 0.0f});
+        auto* body = ball.AddComponent<Rigidbody2D>();
+        body->mass = 100.0f;
+        ball.AddComponent<CircleCollider2D>()->radius = 0.3f;
+        if (pulled) ball.AddComponent<PullWhileAwake>();
+        balls.push_back(body);
+        return *body;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt.Frame(kFrame);
+    }
+
+    int Awake() const {
+        int awake = 0;
+        for (const Rigidbody2D* b : balls) awake += b->IsSleeping() ? 0 : 1;
+        return awake;
+    }
+};
+
+} // namespace
+
+// Box2D restarts its own sleep clock whenever a script sets a speed and whenever two neighbours
+// start or stop touching, which in a settled heap of balls happens every few steps.
+TEST(PhysicsSleepTest, ASettledHeapSleepsThoughAScriptPullsItAndNeighboursJostle) {
+    struct Case {
+        const char* what;
+        int balls;
+        bool pulled;
+    };
+    const Case cases[] = {
+        {"one ball pulled down each frame", 1, true},
+        {"a heap of a hundred", 100, false},
+        {"a heap of a hundred pulled down each frame", 100, true},
+    };
+    for (const Case& c : cases) {
+        constexpr float kHalfWidth = 2.9f;
+        Heap heap(kHalfWidth);
+        for (int i = 0; i < c.balls; ++i) {
+            // Ten a second over the width between the walls, in an order that scatters them.
+            const float x = -2.5f + static_cast<float>((i * 7) % 11) * 0.5f;
+            heap.Ball({x, 9.0f}, c.pulled);
+            heap.Frames(6);
+        }
+        heap.Frames(5 * 60);
+        EXPECT_EQ(heap.Awake(), 0) << c.what << ": awake five seconds after the last ball";
+    }
+}
+
+TEST(PhysicsSleepTest, BodiesThatTouchOneThatAScriptKeepsMovingStayAwake) {
+    Heap heap;
+    Rigidbody2D& resting = heap.Ball({0.0f, 0.8f}, false);
+    Rigidbody2D& nudged = heap.Ball({0.6f, 0.8f}, false);
+    heap.Frames(60);
+    ASSERT_TRUE(resting.IsSleeping() && nudged.IsSleeping()) << "both at rest side by side";
+
+    // Moved by a hair each frame into its neighbour, as a script that places it would.
+    for (int i = 0; i < 120; ++i) {
+        Transform& t = nudged.gameObject().transform;
+        t.SetPosition(t.position() + Vector3(i % 2 ? 0.001f : -0.001f, 0.0f, 0.0f));
+        heap.Frames(1);
+        ASSERT_FALSE(resting.IsSleeping()) << "frame " << i << ": it touches a body that moves";
+    }
+}

@@ -85,6 +85,17 @@ TEST(GarbageRain, FallsAPieceEveryTenthOfASecond) {
     EXPECT_NEAR(static_cast<double>(RainPieces(g).size()), 11.0, 1.0);
 }
 
+TEST(GarbageRain, TheWholePileSleepsAFewSecondsAfterTheLastPieceLanded) {
+    MainScreenGame g(NoNewBest());
+    EndGameAt(g, 0); // 101 pieces in 10 s
+    g.game().Step(14 * 60);
+    const std::vector<GarbageItem*> pieces = RainPieces(g);
+    ASSERT_EQ(pieces.size(), 101u);
+    int awake = 0;
+    for (const GarbageItem* piece : pieces) awake += piece->rigidBody->IsSleeping() ? 0 : 1;
+    EXPECT_EQ(awake, 0) << "a settled pile costs no solving and turns no sprite";
+}
+
 TEST(GarbageRain, PiecesComeToRestOnTheGroundAndARetryTakesThemAwayAndGivesTheFieldItsFloorBack) {
     MainScreenGame g(NoNewBest());
     EndGameAt(g, 400); // 21 pieces in 2 s
