@@ -87,6 +87,9 @@ SdlPictureCache::Limits SdlPictureCache::Limits::ForScreen(int width, int height
     const std::size_t screen = static_cast<std::size_t>(std::max(width, 1)) * static_cast<std::size_t>(std::max(height, 1)) * 4;
     Limits limits;
     limits.maxTextureBytes = std::clamp(kScreens * screen, kLeast, kMost);
+    if (const std::filesystem::path folder = SdlRasterDiskCache::DefaultFolder(); !folder.empty()) {
+        limits.rasterFolder = folder / "rasters";
+    }
     return limits;
 }
 
@@ -95,7 +98,8 @@ SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const engine::AssetRead
       sources_(limits.maxTextures, limits.maxSourceBytes),
       // Two screens ahead of the frame's draws: the sky alone, twice the screen's height, still
       // starts when nothing else is ahead.
-      pool_(std::make_unique<SdlRasterPool>(limits.rasterThreads, limits.maxTextureBytes / 3)) {
+      disk_(limits.rasterFolder.empty() ? nullptr : std::make_unique<SdlRasterDiskCache>(limits.rasterFolder)),
+      pool_(std::make_unique<SdlRasterPool>(limits.rasterThreads, limits.maxTextureBytes / 3, disk_.get())) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         const int largest = std::min(info.max_texture_width, info.max_texture_height);
@@ -198,7 +202,7 @@ SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileSta
     if (!TakePrepared(key, width, height, surface, error)) {
         const std::string* source = Source(file, state);
         if (!source) return nullptr;
-        surface = SdlRasterPool::Rasterise(FillingSize(*source, state.naturalWidth, state.naturalHeight, width, height),
+        surface = pool_->Make(FillingSize(*source, state.naturalWidth, state.naturalHeight, width, height),
                                            width, height, error);
     }
     ++rasterisations_;
@@ -325,7 +329,7 @@ SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& sta
     if (!TakePrepared(key, width, height, surface, error)) {
         const std::string* source = Source(file, state);
         if (!source) return nullptr;
-        surface = SdlRasterPool::Rasterise(*source, width, height, error);
+        surface = pool_->Make(*source, width, height, error);
     }
     ++rasterisations_;
     if (!surface) {

@@ -2,10 +2,12 @@
 
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_raster_disk_cache.h"
 #include "platform/sdl/sdl_raster_pool.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,10 +29,13 @@ public:
         /// Workers that rasterise the pictures a frame is about to draw; none rasterises each one
         /// where it is drawn.
         unsigned rasterThreads = SdlRasterPool::DefaultThreads();
+        /// Where SVG rasters are kept between runs; empty keeps none.
+        std::filesystem::path rasterFolder;
 
         /// A budget in step with the screen: the pictures of one screen cover about five times its
         /// pixels (the sky alone is twice the screen's height), so six screenfuls hold a screen
         /// and what the next one brings without rasterising a picture again on every frame.
+        /// Rasters are kept between runs in the user's cache folder.
         static Limits ForScreen(int width, int height);
     };
 
@@ -64,7 +69,8 @@ public:
 
     std::size_t textureCount() const { return textures_.size(); }
     std::size_t textureBytes() const { return textures_.bytes(); }
-    /// How many times an SVG document was rasterised, to see whether the size steps hold.
+    /// How many times an SVG document was rasterised (or its raster read back from the folder
+    /// of kept rasters), to see whether the size steps hold.
     std::size_t rasterisations() const { return rasterisations_; }
 
 private:
@@ -118,6 +124,7 @@ private:
         int height;
     };
     std::unordered_map<std::uint64_t, Prepared> prepared_; ///< by texture key
+    std::unique_ptr<SdlRasterDiskCache> disk_; ///< null without a folder
     // Last, so that its workers stop before anything they were given goes.
     std::unique_ptr<SdlRasterPool> pool_;
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_raster_pool.h"
 
+#include "platform/sdl/sdl_raster_disk_cache.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -25,7 +27,8 @@ public:
     std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
 };
 
-SdlRasterPool::SdlRasterPool(unsigned threads, std::size_t aheadBytes) : aheadBytes_(aheadBytes) {
+SdlRasterPool::SdlRasterPool(unsigned threads, std::size_t aheadBytes, SdlRasterDiskCache* disk)
+    : aheadBytes_(aheadBytes), disk_(disk) {
     workers_.reserve(threads);
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -60,6 +63,15 @@ SdlSurfacePtr SdlRasterPool::Rasterise(const std::string& svg, int width, int he
     return surface;
 }
 
+SdlSurfacePtr SdlRasterPool::Make(const std::string& svg, int width, int height, std::string& error) {
+    if (disk_) {
+        if (SdlSurfacePtr kept = disk_->Load(svg, width, height)) return kept;
+    }
+    SdlSurfacePtr surface = Rasterise(svg, width, height, error);
+    if (surface && disk_) disk_->Store(svg, width, height, *surface);
+    return surface;
+}
+
 SdlRasterPool::Ticket SdlRasterPool::Submit(std::string svg, int width, int height) {
     auto job = std::make_shared<Job>(std::move(svg), width, height);
     if (workers_.empty()) return job;
@@ -88,7 +100,7 @@ void SdlRasterPool::Work() {
         bytesAhead_ += job->bytes();
         lock.unlock();
         std::string error;
-        SdlSurfacePtr surface = Rasterise(job->svg, job->width, job->height, error);
+        SdlSurfacePtr surface = Make(job->svg, job->width, job->height, error);
         lock.lock();
         job->surface = std::move(surface);
         job->error = std::move(error);
@@ -111,7 +123,7 @@ SdlSurfacePtr SdlRasterPool::Take(const Ticket& ticket, std::string& error) {
         if (auto it = std::find(queue_.begin(), queue_.end(), ticket); it != queue_.end()) queue_.erase(it);
         job.state = Job::State::Running;
         lock.unlock();
-        SdlSurfacePtr surface = Rasterise(job.svg, job.width, job.height, error);
+        SdlSurfacePtr surface = Make(job.svg, job.width, job.height, error);
         lock.lock();
         job.state = Job::State::Taken;
         return surface;

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class SdlRasterDiskCache;
+
 /// SVG documents rasterised on worker threads, so that the pictures of a frame are made side by side
 /// instead of one after the other on the render thread. Only surfaces are made here: a texture
 /// belongs to the renderer's thread. A job nobody has started yet when it is taken runs in the
@@ -27,7 +29,9 @@ public:
     /// while the rasters made and not yet taken hold `aheadBytes` or more, which bounds the memory
     /// a frame's pictures take before the frame draws them; a job is started regardless when
     /// nothing else is ahead.
-    SdlRasterPool(unsigned threads, std::size_t aheadBytes);
+    /// `disk`, when given, is asked before rasterising and keeps what is rasterised; it must
+    /// outlive the pool.
+    SdlRasterPool(unsigned threads, std::size_t aheadBytes, SdlRasterDiskCache* disk = nullptr);
     ~SdlRasterPool();
     SdlRasterPool(const SdlRasterPool&) = delete;
     SdlRasterPool& operator=(const SdlRasterPool&) = delete;
@@ -45,6 +49,9 @@ public:
 
     unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
 
+    /// The raster made now, in the caller's thread: read from the disk cache when it holds it,
+    /// else rasterised (and kept there).
+    SdlSurfacePtr Make(const std::string& svg, int width, int height, std::string& error);
     /// The rasterisation itself, on any thread.
     static SdlSurfacePtr Rasterise(const std::string& svg, int width, int height, std::string& error);
 
@@ -54,6 +61,7 @@ private:
     bool MayStartLocked() const;
 
     std::size_t aheadBytes_;
+    SdlRasterDiskCache* disk_;
     std::mutex mutex_;
     std::condition_variable queued_;
     std::condition_variable done_;
