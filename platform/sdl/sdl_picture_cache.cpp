@@ -87,6 +87,8 @@ SdlPictureCache::Limits SdlPictureCache::Limits::ForScreen(int width, int height
     const std::size_t screen = static_cast<std::size_t>(std::max(width, 1)) * static_cast<std::size_t>(std::max(height, 1)) * 4;
     Limits limits;
     limits.maxTextureBytes = std::clamp(kScreens * screen, kLeast, kMost);
+    // The sky alone, twice the screen's height, still starts when nothing else is ahead.
+    limits.aheadBytes = screen;
     if (const std::filesystem::path folder = SdlRasterDiskCache::DefaultFolder(); !folder.empty()) {
         limits.rasterFolder = folder / "rasters";
     }
@@ -96,10 +98,8 @@ SdlPictureCache::Limits SdlPictureCache::Limits::ForScreen(int width, int height
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const engine::AssetReader& assets, Limits limits)
     : renderer_(renderer), assets_(assets), textures_(limits.maxTextures, limits.maxTextureBytes),
       sources_(limits.maxTextures, limits.maxSourceBytes),
-      // Two screens ahead of the frame's draws: the sky alone, twice the screen's height, still
-      // starts when nothing else is ahead.
       disk_(limits.rasterFolder.empty() ? nullptr : std::make_unique<SdlRasterDiskCache>(limits.rasterFolder)),
-      pool_(std::make_unique<SdlRasterPool>(limits.rasterThreads, limits.maxTextureBytes / 3, disk_.get())) {
+      pool_(std::make_unique<SdlRasterPool>(limits.rasterThreads, limits.aheadBytes, disk_.get())) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         const int largest = std::min(info.max_texture_width, info.max_texture_height);
