@@ -87,8 +87,8 @@ SdlPictureCache::Limits SdlPictureCache::Limits::ForScreen(int width, int height
     const std::size_t screen = static_cast<std::size_t>(std::max(width, 1)) * static_cast<std::size_t>(std::max(height, 1)) * 4;
     Limits limits;
     limits.maxTextureBytes = std::clamp(kScreens * screen, kLeast, kMost);
-    // The sky alone, twice the screen's height, still starts when nothing else is ahead.
-    limits.aheadBytes = screen;
+    // The sky alone is twice the screen's height: two screens let the next picture start beside it.
+    limits.aheadBytes = 2 * screen;
     if (const std::filesystem::path folder = SdlRasterDiskCache::DefaultFolder(); !folder.empty()) {
         limits.rasterFolder = folder / "rasters";
     }

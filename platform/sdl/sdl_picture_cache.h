@@ -29,8 +29,8 @@ public:
         /// Workers that rasterise the pictures a frame is about to draw; none rasterises each one
         /// where it is drawn.
         unsigned rasterThreads = SdlRasterPool::DefaultThreads();
-        /// Rasters the workers may hold made and not yet drawn (one is started regardless when
-        /// none is): what they add to the memory a frame's new pictures take.
+        /// Rasters the workers may hold made and not yet drawn, and one more per worker: what
+        /// they add to the memory a frame's new pictures take.
         std::size_t aheadBytes = std::size_t{8} << 20;
         /// Where SVG rasters are kept between runs; empty keeps none.
         std::filesystem::path rasterFolder;
@@ -38,7 +38,7 @@ public:
         /// A budget in step with the screen: the pictures of one screen cover about five times its
         /// pixels (the sky alone is twice the screen's height), so six screenfuls hold a screen
         /// and what the next one brings without rasterising a picture again on every frame.
-        /// One screenful ahead of the draws; rasters are kept between runs in the user's cache folder.
+        /// Two screenfuls ahead of the draws; rasters are kept between runs in the user's cache folder.
         static Limits ForScreen(int width, int height);
     };
 

@@ -85,7 +85,7 @@ SdlRasterPool::Ticket SdlRasterPool::Submit(std::string svg, int width, int heig
 
 bool SdlRasterPool::MayStartLocked() const {
     if (queue_.empty()) return false;
-    return bytesAhead_ == 0 || bytesAhead_ + queue_.front()->bytes() <= aheadBytes_;
+    return bytesAhead_ < aheadBytes_;
 }
 
 void SdlRasterPool::Work() {

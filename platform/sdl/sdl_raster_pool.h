@@ -26,9 +26,9 @@ public:
     using Ticket = std::shared_ptr<Job>;
 
     /// `threads` workers (none: every job runs when it is taken). Workers leave jobs in the queue
-    /// while the rasters made and not yet taken hold `aheadBytes` or more, which bounds the memory
-    /// a frame's pictures take before the frame draws them; a job is started regardless when
-    /// nothing else is ahead.
+    /// while the rasters made or being made and not yet taken hold `aheadBytes` or more, which
+    /// bounds the memory a frame's pictures take before the frame draws them to that and one
+    /// raster per worker.
     /// `disk`, when given, is asked before rasterising and keeps what is rasterised; it must
     /// outlive the pool.
     SdlRasterPool(unsigned threads, std::size_t aheadBytes, SdlRasterDiskCache* disk = nullptr);
