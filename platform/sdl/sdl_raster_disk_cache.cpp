@@ -4,13 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
+#include <chrono>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -210,11 +211,13 @@ bool Decode(TokenReader& reader, SDL_Surface& surface) {
     return reader.allRead();
 }
 
+// Apart from every other writer's, in this run and in any other run writing at the same time.
 std::string TemporaryName() {
+    static const unsigned run = std::random_device{}();
     static std::atomic<unsigned> counter{0};
     const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id());
-    char name[64];
-    std::snprintf(name, sizeof name, ".%zx-%u.tmp", thread, counter.fetch_add(1));
+    char name[80];
+    std::snprintf(name, sizeof name, ".%x-%zx-%u.tmp", run, thread, counter.fetch_add(1));
     return name;
 }
 
