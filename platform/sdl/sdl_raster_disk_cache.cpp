@@ -271,6 +271,13 @@ SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int he
     return surface;
 }
 
+bool SdlRasterDiskCache::Holds(const std::string& svg, int width, int height) const {
+    if (folder_.empty()) return false;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(FileFor(svg, width, height), ec);
+    return !ec && size > sizeof(Head);
+}
+
 void SdlRasterDiskCache::Store(const std::string& svg, int width, int height, const SDL_Surface& surface) {
     if (folder_.empty() || SDL_BYTESPERPIXEL(surface.format->format) != 4) return;
     std::error_code ec;

@@ -29,6 +29,9 @@ public:
 
     /// The raster stored for `svg` at width x height; null when there is none that can be trusted.
     SdlSurfacePtr Load(const std::string& svg, int width, int height) const;
+    /// Whether a file is kept for `svg` at width x height, without reading it (Load may still find
+    /// it cannot be trusted).
+    bool Holds(const std::string& svg, int width, int height) const;
     /// Keeps `surface`, the raster of `svg` at width x height. Failures only cost the next start
     /// its time.
     void Store(const std::string& svg, int width, int height, const SDL_Surface& surface);

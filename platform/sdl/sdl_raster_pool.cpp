@@ -99,6 +99,16 @@ void SdlRasterPool::Work() {
         job->onWorker = true;
         bytesAhead_ += job->bytes();
         lock.unlock();
+        if (disk_ && disk_->Holds(job->svg, job->width, job->height)) {
+            // A kept raster is read in a moment where it is drawn: read ahead of the draw, it would
+            // only add to the memory the frame takes. Its taker reads it.
+            lock.lock();
+            bytesAhead_ -= job->bytes();
+            job->onWorker = false;
+            job->state = job->abandoned ? Job::State::Taken : Job::State::Queued;
+            done_.notify_all();
+            continue;
+        }
         std::string error;
         SdlSurfacePtr surface = Make(job->svg, job->width, job->height, error);
         lock.lock();
@@ -118,8 +128,10 @@ void SdlRasterPool::Work() {
 SdlSurfacePtr SdlRasterPool::Take(const Ticket& ticket, std::string& error) {
     Job& job = *ticket;
     std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return job.state != Job::State::Running; });
     if (job.state == Job::State::Queued) {
-        // Nobody has started it: done here at once rather than after the queue ahead of it.
+        // Nobody has started it (or a worker left it to be read here): done here at once rather
+        // than after the queue ahead of it.
         if (auto it = std::find(queue_.begin(), queue_.end(), ticket); it != queue_.end()) queue_.erase(it);
         job.state = Job::State::Running;
         lock.unlock();
@@ -128,7 +140,6 @@ SdlSurfacePtr SdlRasterPool::Take(const Ticket& ticket, std::string& error) {
         job.state = Job::State::Taken;
         return surface;
     }
-    done_.wait(lock, [&] { return job.state == Job::State::Done || job.state == Job::State::Taken; });
     if (job.state == Job::State::Taken) {
         error = "the raster was taken before";
         return nullptr;

@@ -19,7 +19,8 @@ class SdlRasterDiskCache;
 /// instead of one after the other on the render thread. Only surfaces are made here: a texture
 /// belongs to the renderer's thread. A job nobody has started yet when it is taken runs in the
 /// taker's thread, so taking never waits on an idle queue, and a pool without threads (the
-/// browser's build) rasterises each picture where it is taken, as a plain call would.
+/// browser's build) rasterises each picture where it is taken, as a plain call would. A raster
+/// the disk cache keeps is read by the taker too, where it is drawn, as cheap as it is.
 class SdlRasterPool {
 public:
     class Job;

@@ -5,6 +5,7 @@
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_picture_cache.h"
 #include "platform/sdl/sdl_raster_pool.h"
+#include "tests/support/game_fixture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -119,30 +120,38 @@ protected:
 platform::SdlContext* PreparedPicturesTest::context_ = nullptr;
 
 TEST_F(PreparedPicturesTest, PreparedPicturesAreTheRastersTheDrawWouldHaveMadeItself) {
-    platform::SdlPictureCache inCall(renderer_, files_, Threads(0));
-    platform::SdlPictureCache ahead(renderer_, files_, Threads(3));
-    // A frame's draw: everything it will ask for prepared first, then asked for in draw order.
-    for (const Ask& ask : kAsks) {
-        if (ask.atDrawnSize) {
-            ahead.PrepareAtDrawnSize(ask.file, static_cast<int>(ask.width), static_cast<int>(ask.height));
-        } else {
-            ahead.Prepare(ask.file, ask.width, ask.height);
+    testsupport::TemporaryFolder folder;
+    // Rasterised on the workers; the same while they keep each raster in a folder; then read back
+    // from the kept files, which the workers leave to the draw.
+    for (const char* pass : {"no folder", "filling the folder", "from the kept files"}) {
+        SCOPED_TRACE(pass);
+        platform::SdlPictureCache inCall(renderer_, files_, Threads(0));
+        platform::SdlPictureCache::Limits limits = Threads(3);
+        if (std::string(pass) != "no folder") limits.rasterFolder = folder.path() / "rasters";
+        platform::SdlPictureCache ahead(renderer_, files_, limits);
+        // A frame's draw: everything it will ask for prepared first, then asked for in draw order.
+        for (const Ask& ask : kAsks) {
+            if (ask.atDrawnSize) {
+                ahead.PrepareAtDrawnSize(ask.file, static_cast<int>(ask.width), static_cast<int>(ask.height));
+            } else {
+                ahead.Prepare(ask.file, ask.width, ask.height);
+            }
         }
-    }
-    for (const Ask& ask : kAsks) {
-        SCOPED_TRACE(ask.file);
-        SDL_Texture* expected = Get(inCall, ask);
-        SDL_Texture* prepared = Get(ahead, ask);
-        ASSERT_EQ(expected != nullptr, ask.drawn);
-        ASSERT_EQ(prepared != nullptr, ask.drawn) << "a prepared picture was missing from its frame";
-        if (ask.drawn) {
-            EXPECT_EQ(Pixels(prepared), Pixels(expected));
+        for (const Ask& ask : kAsks) {
+            SCOPED_TRACE(ask.file);
+            SDL_Texture* expected = Get(inCall, ask);
+            SDL_Texture* prepared = Get(ahead, ask);
+            ASSERT_EQ(expected != nullptr, ask.drawn);
+            ASSERT_EQ(prepared != nullptr, ask.drawn) << "a prepared picture was missing from its frame";
+            if (ask.drawn) {
+                EXPECT_EQ(Pixels(prepared), Pixels(expected));
+            }
         }
+        ahead.EndFrame();
+        inCall.EndFrame();
+        // Each picture was made once, whichever thread made it.
+        EXPECT_EQ(ahead.rasterisations(), inCall.rasterisations());
     }
-    ahead.EndFrame();
-    inCall.EndFrame();
-    // Each picture was made once, whichever thread made it.
-    EXPECT_EQ(ahead.rasterisations(), inCall.rasterisations());
 }
 
 TEST_F(PreparedPicturesTest, APictureTheFrameDidNotAskForIsDroppedAndMadeAgainWhenAskedLater) {
