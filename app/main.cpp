@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
         replay.Apply(frame, runtime.input(), runtime.surfaceHeight());
         if (bot) bot->BeforeFrame();
         session->Step(dt);
+        if (bot) bot->AfterFrame();
         runSeconds += static_cast<double>(dt);
         const bool timeUp = options.seconds >= 0.0 && runSeconds >= options.seconds;
         if (window) {

@@ -119,6 +119,14 @@ void BotPlayer::BeforeFrame() {
     rt_.input().QueueTouch(kinds[static_cast<int>(next->kind)], kFinger, next->at);
 }
 
+void BotPlayer::AfterFrame() {
+    // Whoever watches the log from outside (the cold-start measurement) hears as soon as the first
+    // frame of a menu that takes a touch is on the screen, not before it is drawn.
+    if (!menuSeen_ || menuAnnounced_) return;
+    menuAnnounced_ = true;
+    engine::Log::Info("bot: menu ready at frame " + std::to_string(frames_));
+}
+
 bool BotPlayer::TapButton(const std::string& name) { return TapButton(rt_.Find(name)); }
 
 bool BotPlayer::TapButton(engine::GameObject* object) {
@@ -287,9 +295,6 @@ void BotPlayer::Decide() {
     }
     if (!gm || !gm->isGameplay) {
         if (TapButton("PlayButton")) {
-            // Whoever watches the log from outside (the cold-start measurement) hears at once when
-            // the menu first takes a touch.
-            if (!menuSeen_) engine::Log::Info("bot: menu ready at frame " + std::to_string(frames_));
             menuSeen_ = true;
         } else {
             TapButton("RetryButton");

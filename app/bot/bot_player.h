@@ -42,6 +42,8 @@ public:
 
     /// Looks at the game and queues this frame's touches; call it before each frame.
     void BeforeFrame();
+    /// Call after each frame: the log hears once that the menu which takes a touch has been drawn.
+    void AfterFrame();
 
     int gamesStarted() const { return gamesStarted_; }
 
@@ -87,6 +89,7 @@ private:
     int gamesStarted_ = 0;
     bool wasGameOver_ = false;
     bool menuSeen_ = false;
+    bool menuAnnounced_ = false;
     long nextPowerUpTap_ = 0;
     long loseAtScore_ = 0;
 };

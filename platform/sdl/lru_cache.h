@@ -23,6 +23,9 @@ public:
         return &it->second->value;
     }
 
+    /// Whether the key holds a value, leaving the order as it is.
+    bool Contains(const Key& key) const { return index_.count(key) != 0; }
+
     /// Replaces any value under the key. The new value survives even when it alone is over budget,
     /// because the caller is about to draw it.
     Value& Insert(const Key& key, Value value, std::size_t bytes) {

@@ -87,12 +87,19 @@ SdlPictureCache::Limits SdlPictureCache::Limits::ForScreen(int width, int height
     const std::size_t screen = static_cast<std::size_t>(std::max(width, 1)) * static_cast<std::size_t>(std::max(height, 1)) * 4;
     Limits limits;
     limits.maxTextureBytes = std::clamp(kScreens * screen, kLeast, kMost);
+    // The sky alone is twice the screen's height: two screens let the next picture start beside it.
+    limits.aheadBytes = 2 * screen;
+    if (const std::filesystem::path folder = SdlRasterDiskCache::DefaultFolder(); !folder.empty()) {
+        limits.rasterFolder = folder / "rasters";
+    }
     return limits;
 }
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const engine::AssetReader& assets, Limits limits)
     : renderer_(renderer), assets_(assets), textures_(limits.maxTextures, limits.maxTextureBytes),
-      sources_(limits.maxTextures, limits.maxSourceBytes) {
+      sources_(limits.maxTextures, limits.maxSourceBytes),
+      disk_(limits.rasterFolder.empty() ? nullptr : std::make_unique<SdlRasterDiskCache>(limits.rasterFolder)),
+      pool_(std::make_unique<SdlRasterPool>(limits.rasterThreads, limits.aheadBytes, disk_.get())) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         const int largest = std::min(info.max_texture_width, info.max_texture_height);
@@ -182,22 +189,25 @@ SDL_Texture* SdlPictureCache::GetAtDrawnSize(const std::string& file, int width,
         }
     }
     wishes_.erase(key);
-    SdlTexturePtr texture = RasteriseFilling(file, state, width, height);
+    SdlTexturePtr texture = RasteriseFilling(file, state, key, width, height);
     if (!texture) return nullptr;
     name = DrawnSizeName(state.id, width, height);
     return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(width) * height * 4).get();
 }
 
-SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileState& state, int width, int height) {
-    const std::string* source = Source(file, state);
-    if (!source) return nullptr;
-    const std::string filling = FillingSize(*source, state.naturalWidth, state.naturalHeight, width, height);
-    SDL_RWops* stream = SDL_RWFromConstMem(filling.data(), static_cast<int>(filling.size()));
-    SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
-    SDL_RWclose(stream);
+SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileState& state, std::uint64_t key,
+                                                int width, int height) {
+    std::string error;
+    SdlSurfacePtr surface;
+    if (!TakePrepared(key, width, height, surface, error)) {
+        const std::string* source = Source(file, state);
+        if (!source) return nullptr;
+        surface = pool_->Make(FillingSize(*source, state.naturalWidth, state.naturalHeight, width, height),
+                                           width, height, error);
+    }
     ++rasterisations_;
     if (!surface || surface->w < width || surface->h < height) {
-        Fail(file, state, std::string("SVG not rasterised at its drawn size: ") + IMG_GetError());
+        Fail(file, state, "SVG not rasterised at its drawn size: " + error);
         return nullptr;
     }
     if (surface->w == width && surface->h == height) {
@@ -220,23 +230,10 @@ SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileSta
 SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, float width, float height,
                                      std::uint64_t& key) {
     if (!LearnSize(file, state)) return nullptr;
-    int w = WholePixels(width, maxTextureSize_);
-    int h = WholePixels(height, maxTextureSize_);
-    if (state.naturalWidth > 0.0f) {
-        // SDL_image keeps the document's proportions and fits it inside the size asked for. A
-        // squashed or stretched draw is then best served by the raster that covers both sides, so
-        // that neither is magnified; its one scale is also the only thing worth keying on.
-        float scale = std::max(width / state.naturalWidth, height / state.naturalHeight);
-        const float largest = static_cast<float>(maxTextureSize_);
-        scale = std::min({scale, largest / state.naturalWidth, largest / state.naturalHeight});
-        w = WholePixels(state.naturalWidth * scale, maxTextureSize_);
-        h = WholePixels(state.naturalHeight * scale, maxTextureSize_);
-        key = TextureKey(state.id, SizeStep(std::max(w, h)), 0);
-    } else {
-        key = TextureKey(state.id, SizeStep(w), SizeStep(h));
-    }
+    const SvgSize size = GetSvgSize(state, width, height);
+    key = size.key;
     if (SdlTexturePtr* found = textures_.Find(key)) return found->get();
-    SdlTexturePtr texture = Rasterise(file, state, w, h);
+    SdlTexturePtr texture = Rasterise(file, state, key, size.width, size.height);
     if (!texture) return nullptr;
     int realW = 0;
     int realH = 0;
@@ -256,15 +253,87 @@ const std::string* SdlPictureCache::Source(const std::string& file, FileState& s
     return &sources_.Insert(state.id, std::move(*bytes), size);
 }
 
-SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& state, int width, int height) {
+SdlPictureCache::SvgSize SdlPictureCache::GetSvgSize(const FileState& state, float width, float height) const {
+    if (state.naturalWidth <= 0.0f) {
+        const int w = WholePixels(width, maxTextureSize_);
+        const int h = WholePixels(height, maxTextureSize_);
+        return {w, h, TextureKey(state.id, SizeStep(w), SizeStep(h))};
+    }
+    // SDL_image keeps the document's proportions and fits it inside the size asked for. A
+    // squashed or stretched draw is then best served by the raster that covers both sides, so
+    // that neither is magnified; its one scale is also the only thing worth keying on.
+    float scale = std::max(width / state.naturalWidth, height / state.naturalHeight);
+    const float largest = static_cast<float>(maxTextureSize_);
+    scale = std::min({scale, largest / state.naturalWidth, largest / state.naturalHeight});
+    const int w = WholePixels(state.naturalWidth * scale, maxTextureSize_);
+    const int h = WholePixels(state.naturalHeight * scale, maxTextureSize_);
+    return {w, h, TextureKey(state.id, SizeStep(std::max(w, h)), 0)};
+}
+
+void SdlPictureCache::Prepare(const std::string& file, float width, float height) {
+    if (file.empty()) return;
+    FileState& state = StateOf(file);
+    if (state.failed || state.format != Format::Svg || !LearnSize(file, state)) return;
+    const SvgSize size = GetSvgSize(state, width, height);
+    if (textures_.Contains(size.key) || prepared_.count(size.key) != 0) return;
     const std::string* source = Source(file, state);
-    if (!source) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-    SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
-    SDL_RWclose(stream);
+    if (!source) return;
+    prepared_[size.key] = Prepared{pool_->Submit(*source, size.width, size.height), size.width, size.height};
+}
+
+void SdlPictureCache::PrepareAtDrawnSize(const std::string& file, int width, int height) {
+    if (file.empty()) return;
+    FileState& state = StateOf(file);
+    if (state.failed) return;
+    // The same choice as GetAtDrawnSize's: what it serves as Get serves it is prepared as such.
+    const auto asGet = [&] { Prepare(file, static_cast<float>(width), static_cast<float>(height)); };
+    if (state.format != Format::Svg || width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
+        return asGet();
+    }
+    if (!LearnSize(file, state)) return;
+    if (state.naturalWidth <= 0.0f) return asGet();
+    const std::uint64_t key = DrawnSizeKey(state.id, SizeStep(width), SizeStep(height));
+    // A raster in the step serves until the size has settled; only a picture with none is made.
+    if (textures_.Contains(key) || prepared_.count(key) != 0) return;
+    const std::string* source = Source(file, state);
+    if (!source) return;
+    prepared_[key] = Prepared{
+        pool_->Submit(FillingSize(*source, state.naturalWidth, state.naturalHeight, width, height), width, height),
+        width, height};
+}
+
+void SdlPictureCache::EndFrame() {
+    ++frame_;
+    for (auto& [key, prepared] : prepared_) pool_->Abandon(prepared.ticket);
+    prepared_.clear();
+}
+
+bool SdlPictureCache::TakePrepared(std::uint64_t key, int width, int height, SdlSurfacePtr& surface,
+                                   std::string& error) {
+    auto it = prepared_.find(key);
+    if (it == prepared_.end()) return false;
+    const Prepared prepared = std::move(it->second);
+    prepared_.erase(it);
+    if (prepared.width != width || prepared.height != height) {
+        pool_->Abandon(prepared.ticket);
+        return false;
+    }
+    surface = pool_->Take(prepared.ticket, error);
+    return true;
+}
+
+SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& state, std::uint64_t key, int width,
+                                         int height) {
+    std::string error;
+    SdlSurfacePtr surface;
+    if (!TakePrepared(key, width, height, surface, error)) {
+        const std::string* source = Source(file, state);
+        if (!source) return nullptr;
+        surface = pool_->Make(*source, width, height, error);
+    }
     ++rasterisations_;
     if (!surface) {
-        Fail(file, state, std::string("SVG not rasterised: ") + IMG_GetError());
+        Fail(file, state, "SVG not rasterised: " + error);
         return nullptr;
     }
     SdlTexturePtr texture = ToTexture(surface.get());

@@ -2,9 +2,13 @@
 
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_raster_disk_cache.h"
+#include "platform/sdl/sdl_raster_pool.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -22,10 +26,19 @@ public:
         std::size_t maxTextures = 256;
         std::size_t maxTextureBytes = std::size_t{192} << 20;
         std::size_t maxSourceBytes = std::size_t{32} << 20;
+        /// Workers that rasterise the pictures a frame is about to draw; none rasterises each one
+        /// where it is drawn.
+        unsigned rasterThreads = SdlRasterPool::DefaultThreads();
+        /// Rasters the workers may hold made and not yet drawn, and one more per worker: what
+        /// they add to the memory a frame's new pictures take.
+        std::size_t aheadBytes = std::size_t{8} << 20;
+        /// Where SVG rasters are kept between runs; empty keeps none.
+        std::filesystem::path rasterFolder;
 
         /// A budget in step with the screen: the pictures of one screen cover about five times its
         /// pixels (the sky alone is twice the screen's height), so six screenfuls hold a screen
         /// and what the next one brings without rasterising a picture again on every frame.
+        /// Two screenfuls ahead of the draws; rasters are kept between runs in the user's cache folder.
         static Limits ForScreen(int width, int height);
     };
 
@@ -47,12 +60,20 @@ public:
     /// layers that do not move), so a new size is worth its rasterisation at once.
     SDL_Texture* GetAtDrawnSize(const std::string& file, int width, int height, bool settled,
                                 std::uint64_t* picture = nullptr);
-    /// Sizes asked for before this call count as the last frame's.
-    void EndFrame() { ++frame_; }
+    /// The draw about to ask Get (or GetAtDrawnSize) for this picture at this size: a raster it
+    /// would have to make is started on a worker now, so that the frame's pictures are made side
+    /// by side. The call that asks for it takes it, waiting for it if it is not done: a picture
+    /// is never left out of a frame for being late. Pixels are the same as made in the call.
+    void Prepare(const std::string& file, float width, float height);
+    void PrepareAtDrawnSize(const std::string& file, int width, int height);
+    /// Sizes asked for before this call count as the last frame's. Prepared rasters the frame did
+    /// not ask for are dropped.
+    void EndFrame();
 
     std::size_t textureCount() const { return textures_.size(); }
     std::size_t textureBytes() const { return textures_.bytes(); }
-    /// How many times an SVG document was rasterised, to see whether the size steps hold.
+    /// How many times an SVG document was rasterised (or its raster read back from the folder
+    /// of kept rasters), to see whether the size steps hold.
     std::size_t rasterisations() const { return rasterisations_; }
 
 private:
@@ -74,10 +95,19 @@ private:
 
     FileState& StateOf(const std::string& file);
     bool LearnSize(const std::string& file, FileState& state);
-    SdlTexturePtr RasteriseFilling(const std::string& file, FileState& state, int width, int height);
+    SdlTexturePtr RasteriseFilling(const std::string& file, FileState& state, std::uint64_t key, int width, int height);
     const std::string* Source(const std::string& file, FileState& state);
     SDL_Texture* GetSvg(const std::string& file, FileState& state, float width, float height, std::uint64_t& key);
-    SdlTexturePtr Rasterise(const std::string& file, FileState& state, int width, int height);
+    SdlTexturePtr Rasterise(const std::string& file, FileState& state, std::uint64_t key, int width, int height);
+    /// The prepared raster under `key`, when one of that size was prepared (false, and the raster
+    /// is to be made here, when none was).
+    bool TakePrepared(std::uint64_t key, int width, int height, SdlSurfacePtr& surface, std::string& error);
+    struct SvgSize {
+        int width;
+        int height;
+        std::uint64_t key;
+    };
+    SvgSize GetSvgSize(const FileState& state, float width, float height) const;
     SdlTexturePtr LoadPng(const std::string& file, FileState& state);
     SdlTexturePtr ToTexture(SDL_Surface* surface);
     void Fail(const std::string& file, FileState& state, const std::string& reason);
@@ -91,6 +121,15 @@ private:
     std::size_t rasterisations_ = 0;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, Wish> wishes_; ///< a size asked for within a step that holds another
+    struct Prepared {
+        SdlRasterPool::Ticket ticket;
+        int width;
+        int height;
+    };
+    std::unordered_map<std::uint64_t, Prepared> prepared_; ///< by texture key
+    std::unique_ptr<SdlRasterDiskCache> disk_; ///< null without a folder
+    // Last, so that its workers stop before anything they were given goes.
+    std::unique_ptr<SdlRasterPool> pool_;
 };
 
 } // namespace platform

@@ -155,6 +155,7 @@ struct SdlRenderBackend::Impl {
     void Draw(const engine::DrawList& list, engine::Color clear);
     void DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset, std::size_t begin,
                      std::size_t end, bool clearFirst);
+    void PrepareSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset);
     void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
@@ -270,6 +271,10 @@ void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::C
                               static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
     bool clipped = false;
     const auto& entries = list.entries();
+    // The pictures the draws below will ask for are started side by side on the cache's workers.
+    for (std::size_t i = begin; i < end; ++i) {
+        if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entries[i].item)) PrepareSprite(*sprite, offset);
+    }
     for (std::size_t i = begin; i < end; ++i) {
         const auto& entry = entries[i];
         const bool clip = inset && !entry.backdrop;
@@ -298,6 +303,17 @@ void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine
     SDL_SetTextureAlphaMod(texture, ToByte(stream.tint.a));
     const SDL_FRect dst{stream.rect.x + offset.x, stream.rect.y + offset.y, stream.rect.width, stream.rect.height};
     SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
+}
+
+void SdlRenderBackend::Impl::PrepareSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset) {
+    const engine::Rect r{sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
+    if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return;
+    if (!MayBeVisible(r, sprite.pivot, sprite.rotation, width, height)) return;
+    if (drawnSizes) {
+        pictures.PrepareAtDrawnSize(sprite.image, static_cast<int>(r.width), static_cast<int>(r.height));
+    } else {
+        pictures.Prepare(sprite.image, r.width, r.height);
+    }
 }
 
 void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset,

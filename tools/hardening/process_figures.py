@@ -6,8 +6,10 @@ usage: process_figures.py BINARY OUT_JSON [--runs N]
 Writes {"figure name": value} to OUT_JSON (bench_table.py reads it as the "process" source); a
 figure that cannot be measured here (no Xvfb) is left out and shows as "not measured".
 The start is timed from the launch of the process to the bot's log line "menu ready", which it
-prints in the frame the menu first answers a tap: past the splash (--no-intro), since the splash's
-length is a design choice, not start-up work.
+prints once the first frame of a menu that answers a tap has been drawn: past the splash (--no-intro), since the splash's
+length is a design choice, not start-up work. A window's start is timed twice: as the first start
+after installing (no rasters kept in the user's cache folder) and as any start after it (the
+rasters the run before kept). Every run has a cache folder of its own, never the user's.
 """
 import argparse
 import json
@@ -26,7 +28,8 @@ def game_command(binary, data, *extra):
     return [binary, "--no-intro", "--tutorial-done", "--seed", "7", "--data-dir", data, *extra]
 
 
-def cold_start_ms(binary, headless, env):
+def start_ms(binary, headless, env):
+    """From the launch to the first menu frame that takes a tap, in ms (None when it never came)."""
     data = tempfile.mkdtemp(prefix="binwhirl-start-")
     try:
         extra = ["--bot", "--frames", "600"] + (["--headless"] if headless else [])
@@ -45,17 +48,31 @@ def cold_start_ms(binary, headless, env):
         shutil.rmtree(data, ignore_errors=True)
 
 
+def cold_start_ms(binary, headless, env, rasters_kept=False):
+    cache = tempfile.mkdtemp(prefix="binwhirl-cache-")
+    try:
+        env = dict(env, XDG_CACHE_HOME=cache)
+        # The start before, untimed, keeps the menu's rasters.
+        if rasters_kept and start_ms(binary, headless, env) is None:
+            return None
+        return start_ms(binary, headless, env)
+    finally:
+        shutil.rmtree(cache, ignore_errors=True)
+
+
 def peak_mb(binary, env, *extra):
     """The peak resident memory of one whole run, in MB (None when the run failed)."""
     data = tempfile.mkdtemp(prefix="binwhirl-memory-")
+    cache = tempfile.mkdtemp(prefix="binwhirl-cache-")
     try:
         game = subprocess.Popen(game_command(binary, data, *extra), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, env=env)
+                                stderr=subprocess.DEVNULL, env=dict(env, XDG_CACHE_HOME=cache))
         _, status, usage = os.wait4(game.pid, 0)
         game.returncode = status
         return usage.ru_maxrss / 1024.0 if status == 0 else None
     finally:
         shutil.rmtree(data, ignore_errors=True)
+        shutil.rmtree(cache, ignore_errors=True)
 
 
 class VirtualDisplay:
@@ -109,6 +126,8 @@ def main():
     with VirtualDisplay() as window_env:
         if window_env:
             figures["cold start window ms"] = median_of(lambda: cold_start_ms(binary, False, window_env), args.runs)
+            figures["cold start window, rasters kept ms"] = median_of(
+                lambda: cold_start_ms(binary, False, window_env, rasters_kept=True), args.runs)
             figures["peak memory at the menu window MB"] = peak_mb(binary, window_env, "--frames", "200")
             figures["peak memory in play window MB"] = peak_mb(binary, window_env, "--bot", "--frames", "3600")
     figures = {name: value for name, value in figures.items() if value is not None}

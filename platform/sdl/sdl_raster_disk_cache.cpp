@@ -1,0 +1,366 @@
+#include "platform/sdl/sdl_raster_disk_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr char kMagic[8] = {'B', 'W', 'R', 'A', 'S', 'T', '0', '1'};
+// A run of one pixel repeated: the sky's rows and the flat parts of every picture.
+constexpr std::uint32_t kRunFlag = 0x80000000u;
+constexpr std::uint32_t kMostInOneToken = 0x7FFFFFFFu;
+// Fewer repeats than this are cheaper kept with the pixels around them.
+constexpr std::uint32_t kShortestRun = 3;
+constexpr std::size_t kLiteralsAtOnce = 4096;
+constexpr std::size_t kWordsPerBuffer = 16 * 1024; // 64 kB of file at a time, either way
+constexpr std::uint32_t kLargestSide = 16384;
+
+struct Head {
+    char magic[8];
+    std::uint32_t rasteriser;
+    std::uint32_t askedWidth;
+    std::uint32_t askedHeight;
+    std::uint32_t width;
+    std::uint32_t height;
+    std::uint32_t format;
+    std::uint64_t documentHash;
+    std::uint64_t documentBytes;
+    std::uint64_t payloadBytes;
+    std::uint64_t payloadSum;
+};
+
+std::uint64_t DocumentHash(const std::string& text) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+std::uint64_t AddToSum(std::uint64_t sum, std::uint32_t word) { return (sum ^ word) * 0x100000001B3ull + 0x9E37u; }
+
+std::uint32_t RasteriserVersion() {
+    const SDL_version* linked = IMG_Linked_Version();
+    return (std::uint32_t{linked->major} << 16) | (std::uint32_t{linked->minor} << 8) | linked->patch;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+/// Tokens out to a file, a buffer at a time, summed as they go.
+class TokenWriter {
+public:
+    explicit TokenWriter(std::FILE* file) : file_(file) { buffer_.reserve(kWordsPerBuffer); }
+
+    void Pixel(std::uint32_t pixel) {
+        if (runLength_ > 0 && pixel == runPixel_ && runLength_ < kMostInOneToken) {
+            ++runLength_;
+            return;
+        }
+        EndRun();
+        runPixel_ = pixel;
+        runLength_ = 1;
+    }
+
+    /// False when the file could not take it all.
+    bool Finish() {
+        EndRun();
+        FlushLiterals();
+        FlushBuffer();
+        return ok_;
+    }
+
+    std::uint64_t bytes() const { return bytes_; }
+    std::uint64_t sum() const { return sum_; }
+
+private:
+    void EndRun() {
+        if (runLength_ >= kShortestRun) {
+            FlushLiterals();
+            Word(kRunFlag | runLength_);
+            Word(runPixel_);
+        } else {
+            for (std::uint32_t i = 0; i < runLength_; ++i) {
+                literals_.push_back(runPixel_);
+                if (literals_.size() == kLiteralsAtOnce) FlushLiterals();
+            }
+        }
+        runLength_ = 0;
+    }
+
+    void FlushLiterals() {
+        if (literals_.empty()) return;
+        Word(static_cast<std::uint32_t>(literals_.size()));
+        for (const std::uint32_t pixel : literals_) Word(pixel);
+        literals_.clear();
+    }
+
+    void Word(std::uint32_t word) {
+        sum_ = AddToSum(sum_, word);
+        buffer_.push_back(word);
+        if (buffer_.size() == kWordsPerBuffer) FlushBuffer();
+    }
+
+    void FlushBuffer() {
+        if (buffer_.empty()) return;
+        ok_ = ok_ && std::fwrite(buffer_.data(), sizeof(std::uint32_t), buffer_.size(), file_) == buffer_.size();
+        bytes_ += buffer_.size() * sizeof(std::uint32_t);
+        buffer_.clear();
+    }
+
+    std::FILE* file_;
+    std::vector<std::uint32_t> buffer_;
+    std::vector<std::uint32_t> literals_;
+    std::uint32_t runPixel_ = 0;
+    std::uint32_t runLength_ = 0;
+    std::uint64_t bytes_ = 0;
+    std::uint64_t sum_ = 0;
+    bool ok_ = true;
+};
+
+/// Tokens in from a file, a buffer at a time, summed as they go; false past the payload's end.
+class TokenReader {
+public:
+    TokenReader(std::FILE* file, std::uint64_t payloadBytes)
+        : file_(file), wordsLeft_(payloadBytes / sizeof(std::uint32_t)), buffer_(kWordsPerBuffer) {}
+
+    bool Word(std::uint32_t& word) {
+        if (next_ == filled_ && !Refill()) return false;
+        word = buffer_[next_++];
+        sum_ = AddToSum(sum_, word);
+        return true;
+    }
+
+    bool allRead() const { return next_ == filled_ && wordsLeft_ == 0; }
+    std::uint64_t sum() const { return sum_; }
+
+private:
+    bool Refill() {
+        if (wordsLeft_ == 0) return false;
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(wordsLeft_, kWordsPerBuffer));
+        const std::size_t got = std::fread(buffer_.data(), sizeof(std::uint32_t), want, file_);
+        if (got != want) return false;
+        wordsLeft_ -= got;
+        next_ = 0;
+        filled_ = got;
+        return true;
+    }
+
+    std::FILE* file_;
+    std::uint64_t wordsLeft_;
+    std::vector<std::uint32_t> buffer_;
+    std::size_t next_ = 0;
+    std::size_t filled_ = 0;
+    std::uint64_t sum_ = 0;
+};
+
+/// Fills the surface's pixels in order from the tokens; false unless they fill it exactly.
+bool Decode(TokenReader& reader, SDL_Surface& surface) {
+    const std::size_t width = static_cast<std::size_t>(surface.w);
+    const std::size_t total = width * static_cast<std::size_t>(surface.h);
+    auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
+    std::size_t at = 0;
+    const auto put = [&](std::uint32_t pixel) {
+        auto* row = pixels + (at / width) * static_cast<std::size_t>(surface.pitch);
+        std::memcpy(row + (at % width) * 4, &pixel, 4);
+        ++at;
+    };
+    while (at < total) {
+        std::uint32_t token = 0;
+        if (!reader.Word(token)) return false;
+        const std::uint32_t count = token & kMostInOneToken;
+        if (count == 0 || count > total - at) return false;
+        if (token & kRunFlag) {
+            std::uint32_t pixel = 0;
+            if (!reader.Word(pixel)) return false;
+            // A run within one row is a plain fill; one across rows goes a row at a time.
+            std::uint32_t left = count;
+            while (left > 0) {
+                const std::size_t x = at % width;
+                const std::uint32_t inRow = static_cast<std::uint32_t>(std::min<std::size_t>(left, width - x));
+                auto* row = reinterpret_cast<std::uint32_t*>(pixels + (at / width) * static_cast<std::size_t>(surface.pitch));
+                std::fill(row + x, row + x + inRow, pixel);
+                at += inRow;
+                left -= inRow;
+            }
+        } else {
+            for (std::uint32_t i = 0; i < count; ++i) {
+                std::uint32_t pixel = 0;
+                if (!reader.Word(pixel)) return false;
+                put(pixel);
+            }
+        }
+    }
+    return reader.allRead();
+}
+
+// Apart from every other writer's, in this run and in any other run writing at the same time.
+std::string TemporaryName() {
+    static const unsigned run = std::random_device{}();
+    static std::atomic<unsigned> counter{0};
+    const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id());
+    char name[80];
+    std::snprintf(name, sizeof name, ".%x-%zx-%u.tmp", run, thread, counter.fetch_add(1));
+    return name;
+}
+
+} // namespace
+
+SdlRasterDiskCache::SdlRasterDiskCache(std::filesystem::path folder, std::uintmax_t maxBytes)
+    : folder_(std::move(folder)), maxBytes_(maxBytes) {}
+
+std::filesystem::path SdlRasterDiskCache::DefaultFolder() {
+#if defined(__EMSCRIPTEN__)
+    return {};
+#else
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "binwhirl";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "binwhirl";
+    return {};
+#endif
+}
+
+std::filesystem::path SdlRasterDiskCache::FileFor(const std::string& svg, int width, int height) const {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(DocumentHash(svg)), width,
+                  height);
+    return folder_ / name;
+}
+
+SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int height) const {
+    if (folder_.empty() || width <= 0 || height <= 0) return nullptr;
+    const std::filesystem::path path = FileFor(svg, width, height);
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file) return nullptr;
+    Head head{};
+    if (std::fread(&head, sizeof head, 1, file.get()) != 1) return nullptr;
+    const bool fits = std::memcmp(head.magic, kMagic, sizeof kMagic) == 0 && head.rasteriser == RasteriserVersion() &&
+                      head.askedWidth == static_cast<std::uint32_t>(width) &&
+                      head.askedHeight == static_cast<std::uint32_t>(height) && head.documentHash == DocumentHash(svg) &&
+                      head.documentBytes == svg.size() && head.width >= head.askedWidth &&
+                      head.height >= head.askedHeight && head.width <= kLargestSide && head.height <= kLargestSide &&
+                      head.payloadBytes % sizeof(std::uint32_t) == 0 &&
+                      SDL_BYTESPERPIXEL(head.format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(head.format);
+    if (!fits) return nullptr;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size != sizeof head + head.payloadBytes) return nullptr;
+    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(head.width), static_cast<int>(head.height),
+                                                         32, head.format));
+    if (!surface) return nullptr;
+    TokenReader reader(file.get(), head.payloadBytes);
+    if (!Decode(reader, *surface) || reader.sum() != head.payloadSum) return nullptr;
+    // Used now: the last to go when the folder is trimmed.
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
+    return surface;
+}
+
+bool SdlRasterDiskCache::Holds(const std::string& svg, int width, int height) const {
+    if (folder_.empty()) return false;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(FileFor(svg, width, height), ec);
+    return !ec && size > sizeof(Head);
+}
+
+void SdlRasterDiskCache::Store(const std::string& svg, int width, int height, const SDL_Surface& surface) {
+    if (folder_.empty() || SDL_BYTESPERPIXEL(surface.format->format) != 4) return;
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    Trim();
+    const std::filesystem::path path = FileFor(svg, width, height);
+    const std::filesystem::path temporary = path.string() + TemporaryName();
+    bool written = false;
+    {
+        FilePtr file(std::fopen(temporary.c_str(), "wb"));
+        if (!file) return;
+        Head head{};
+        std::memcpy(head.magic, kMagic, sizeof kMagic);
+        head.rasteriser = RasteriserVersion();
+        head.askedWidth = static_cast<std::uint32_t>(width);
+        head.askedHeight = static_cast<std::uint32_t>(height);
+        head.width = static_cast<std::uint32_t>(surface.w);
+        head.height = static_cast<std::uint32_t>(surface.h);
+        head.format = surface.format->format;
+        head.documentHash = DocumentHash(svg);
+        head.documentBytes = svg.size();
+        // The head again once the payload's length and sum are known.
+        if (std::fwrite(&head, sizeof head, 1, file.get()) == 1) {
+            TokenWriter writer(file.get());
+            for (int y = 0; y < surface.h; ++y) {
+                const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+                for (int x = 0; x < surface.w; ++x) {
+                    std::uint32_t pixel = 0;
+                    std::memcpy(&pixel, row + x * 4, 4);
+                    writer.Pixel(pixel);
+                }
+            }
+            if (writer.Finish()) {
+                head.payloadBytes = writer.bytes();
+                head.payloadSum = writer.sum();
+                written = std::fseek(file.get(), 0, SEEK_SET) == 0 && std::fwrite(&head, sizeof head, 1, file.get()) == 1;
+            }
+        }
+        written = std::fflush(file.get()) == 0 && written;
+    }
+    if (written) std::filesystem::rename(temporary, path, ec);
+    if (!written || ec) std::filesystem::remove(temporary, ec);
+}
+
+void SdlRasterDiskCache::Trim() {
+    {
+        std::lock_guard lock(trimming_);
+        if (trimmed_) return;
+        trimmed_ = true;
+    }
+    struct Kept {
+        std::filesystem::path path;
+        std::filesystem::file_time_type used;
+        std::uintmax_t bytes;
+    };
+    std::vector<Kept> kept;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        std::error_code entryError;
+        const auto used = it->last_write_time(entryError);
+        const std::uintmax_t bytes = it->file_size(entryError);
+        if (entryError) continue;
+        if (path.extension() == ".tmp") {
+            // Left by a run that ended while writing; one written now is younger than this.
+            if (now - used > std::chrono::hours(1)) std::filesystem::remove(path, entryError);
+            continue;
+        }
+        if (path.extension() != ".raster") continue;
+        kept.push_back({path, used, bytes});
+        total += bytes;
+    }
+    if (total <= maxBytes_) return;
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    // Down to three quarters, so that the next runs do not trim again at every start.
+    for (const Kept& file : kept) {
+        if (total <= maxBytes_ / 4 * 3) break;
+        std::error_code removeError;
+        if (std::filesystem::remove(file.path, removeError)) total -= file.bytes;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/sdl/sdl_handles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+namespace platform {
+
+/// Rasters of SVG documents kept between runs, so that a start draws its first screen from files
+/// instead of rasterising every picture again. A file is named by a hash of the document's text
+/// and the size asked for, and holds the same hash, the rasteriser's version and a checksum: a
+/// file of other content, another rasteriser, cut short or damaged is a miss, never a picture.
+/// Files are written beside under a name of their own and renamed into place, so a reader sees a
+/// whole file or none. Pixels stream through a small buffer both ways, so a raster costs no memory
+/// beyond its own surface. Any thread may use it.
+class SdlRasterDiskCache {
+public:
+    /// Files go to `folder` (made when first written). The folder keeps to about `maxBytes`: the
+    /// files used longest ago go first.
+    SdlRasterDiskCache(std::filesystem::path folder, std::uintmax_t maxBytes = std::uintmax_t{256} << 20);
+
+    /// The user's cache folder for the game: $XDG_CACHE_HOME/binwhirl, else ~/.cache/binwhirl;
+    /// empty where there is none (no home, or the browser, whose files would not outlive the page).
+    static std::filesystem::path DefaultFolder();
+
+    /// The raster stored for `svg` at width x height; null when there is none that can be trusted.
+    SdlSurfacePtr Load(const std::string& svg, int width, int height) const;
+    /// Whether a file is kept for `svg` at width x height, without reading it (Load may still find
+    /// it cannot be trusted).
+    bool Holds(const std::string& svg, int width, int height) const;
+    /// Keeps `surface`, the raster of `svg` at width x height. Failures only cost the next start
+    /// its time.
+    void Store(const std::string& svg, int width, int height, const SDL_Surface& surface);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    /// The file a raster of `svg` at width x height is kept in.
+    std::filesystem::path FileFor(const std::string& svg, int width, int height) const;
+
+private:
+    void Trim();
+
+    std::filesystem::path folder_;
+    std::uintmax_t maxBytes_;
+    std::mutex trimming_;
+    bool trimmed_ = false; ///< the folder is trimmed once a run, at the first store
+};
+
+} // namespace platform

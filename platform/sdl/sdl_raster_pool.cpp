@@ -1,0 +1,180 @@
+#include "platform/sdl/sdl_raster_pool.h"
+
+#include "platform/sdl/sdl_raster_disk_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace platform {
+
+class SdlRasterPool::Job {
+public:
+    Job(std::string svgIn, int widthIn, int heightIn) : svg(std::move(svgIn)), width(widthIn), height(heightIn) {}
+
+    enum class State { Queued, Running, Done, Taken };
+
+    std::string svg;
+    int width;
+    int height;
+    State state = State::Queued;
+    bool onWorker = false;  ///< its bytes count as made ahead
+    bool abandoned = false;
+    SdlSurfacePtr surface;
+    std::string error;
+
+    std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+};
+
+SdlRasterPool::SdlRasterPool(unsigned threads, std::size_t aheadBytes, SdlRasterDiskCache* disk)
+    : aheadBytes_(aheadBytes), disk_(disk) {
+    workers_.reserve(threads);
+    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+SdlRasterPool::~SdlRasterPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    queued_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+unsigned SdlRasterPool::DefaultThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0; // the browser's build runs on one thread
+#else
+    // A frame holds a score of pictures at most; beyond a few workers they would only queue for
+    // the renderer's thread, which turns each raster into a texture in turn.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+#endif
+}
+
+SdlSurfacePtr SdlRasterPool::Rasterise(const std::string& svg, int width, int height, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
+    SDL_RWclose(stream);
+    // SDL keeps its error per thread: it is read here, on the thread that failed.
+    if (!surface) error = IMG_GetError();
+    return surface;
+}
+
+SdlSurfacePtr SdlRasterPool::Make(const std::string& svg, int width, int height, std::string& error) {
+    if (disk_) {
+        if (SdlSurfacePtr kept = disk_->Load(svg, width, height)) return kept;
+    }
+    SdlSurfacePtr surface = Rasterise(svg, width, height, error);
+    if (surface && disk_) disk_->Store(svg, width, height, *surface);
+    return surface;
+}
+
+SdlRasterPool::Ticket SdlRasterPool::Submit(std::string svg, int width, int height) {
+    auto job = std::make_shared<Job>(std::move(svg), width, height);
+    if (workers_.empty()) return job;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(job);
+    }
+    queued_.notify_one();
+    return job;
+}
+
+bool SdlRasterPool::MayStartLocked() const {
+    if (queue_.empty()) return false;
+    return bytesAhead_ < aheadBytes_;
+}
+
+void SdlRasterPool::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        queued_.wait(lock, [this] { return stopping_ || MayStartLocked(); });
+        if (stopping_) return;
+        Ticket job = std::move(queue_.front());
+        queue_.pop_front();
+        job->state = Job::State::Running;
+        job->onWorker = true;
+        bytesAhead_ += job->bytes();
+        lock.unlock();
+        if (disk_ && disk_->Holds(job->svg, job->width, job->height)) {
+            // A kept raster is read in a moment where it is drawn: read ahead of the draw, it would
+            // only add to the memory the frame takes. Its taker reads it.
+            lock.lock();
+            bytesAhead_ -= job->bytes();
+            job->onWorker = false;
+            job->state = job->abandoned ? Job::State::Taken : Job::State::Queued;
+            done_.notify_all();
+            continue;
+        }
+        std::string error;
+        SdlSurfacePtr surface = Make(job->svg, job->width, job->height, error);
+        lock.lock();
+        job->surface = std::move(surface);
+        job->error = std::move(error);
+        job->state = Job::State::Done;
+        if (job->abandoned) {
+            job->surface.reset();
+            bytesAhead_ -= job->bytes();
+            job->onWorker = false;
+            job->state = Job::State::Taken;
+        }
+        done_.notify_all();
+    }
+}
+
+SdlSurfacePtr SdlRasterPool::Take(const Ticket& ticket, std::string& error) {
+    Job& job = *ticket;
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return job.state != Job::State::Running; });
+    if (job.state == Job::State::Queued) {
+        // Nobody has started it (or a worker left it to be read here): done here at once rather
+        // than after the queue ahead of it.
+        if (auto it = std::find(queue_.begin(), queue_.end(), ticket); it != queue_.end()) queue_.erase(it);
+        job.state = Job::State::Running;
+        lock.unlock();
+        SdlSurfacePtr surface = Make(job.svg, job.width, job.height, error);
+        lock.lock();
+        job.state = Job::State::Taken;
+        return surface;
+    }
+    if (job.state == Job::State::Taken) {
+        error = "the raster was taken before";
+        return nullptr;
+    }
+    job.state = Job::State::Taken;
+    if (job.onWorker) {
+        bytesAhead_ -= job.bytes();
+        job.onWorker = false;
+    }
+    error = std::move(job.error);
+    SdlSurfacePtr surface = std::move(job.surface);
+    lock.unlock();
+    // Room ahead again for the workers.
+    queued_.notify_all();
+    return surface;
+}
+
+void SdlRasterPool::Abandon(const Ticket& ticket) {
+    Job& job = *ticket;
+    {
+        std::lock_guard lock(mutex_);
+        job.abandoned = true;
+        if (job.state == Job::State::Queued) {
+            if (auto it = std::find(queue_.begin(), queue_.end(), ticket); it != queue_.end()) queue_.erase(it);
+            job.state = Job::State::Taken;
+        } else if (job.state == Job::State::Done) {
+            job.surface.reset();
+            if (job.onWorker) {
+                bytesAhead_ -= job.bytes();
+                job.onWorker = false;
+            }
+            job.state = Job::State::Taken;
+        }
+    }
+    queued_.notify_all();
+}
+
+} // namespace platform

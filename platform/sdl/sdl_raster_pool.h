@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/sdl/sdl_handles.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class SdlRasterDiskCache;
+
+/// SVG documents rasterised on worker threads, so that the pictures of a frame are made side by side
+/// instead of one after the other on the render thread. Only surfaces are made here: a texture
+/// belongs to the renderer's thread. A job nobody has started yet when it is taken runs in the
+/// taker's thread, so taking never waits on an idle queue, and a pool without threads (the
+/// browser's build) rasterises each picture where it is taken, as a plain call would. A raster
+/// the disk cache keeps is read by the taker too, where it is drawn, as cheap as it is.
+class SdlRasterPool {
+public:
+    class Job;
+    using Ticket = std::shared_ptr<Job>;
+
+    /// `threads` workers (none: every job runs when it is taken). Workers leave jobs in the queue
+    /// while the rasters made or being made and not yet taken hold `aheadBytes` or more, which
+    /// bounds the memory a frame's pictures take before the frame draws them to that and one
+    /// raster per worker.
+    /// `disk`, when given, is asked before rasterising and keeps what is rasterised; it must
+    /// outlive the pool.
+    SdlRasterPool(unsigned threads, std::size_t aheadBytes, SdlRasterDiskCache* disk = nullptr);
+    ~SdlRasterPool();
+    SdlRasterPool(const SdlRasterPool&) = delete;
+    SdlRasterPool& operator=(const SdlRasterPool&) = delete;
+
+    /// The workers a pool of this machine gets: a few, leaving the render thread its core.
+    static unsigned DefaultThreads();
+
+    /// Queues the document `svg` to be rasterised at width x height (as IMG_LoadSizedSVG_RW does).
+    Ticket Submit(std::string svg, int width, int height);
+    /// The job's raster, waiting for it if a worker is on it; null with the reason in `error`
+    /// when it could not be made. A ticket is taken once.
+    SdlSurfacePtr Take(const Ticket& ticket, std::string& error);
+    /// Gives a job up: unstarted, it never runs; running, its raster is dropped when done.
+    void Abandon(const Ticket& ticket);
+
+    unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
+
+    /// The raster made now, in the caller's thread: read from the disk cache when it holds it,
+    /// else rasterised (and kept there).
+    SdlSurfacePtr Make(const std::string& svg, int width, int height, std::string& error);
+    /// The rasterisation itself, on any thread.
+    static SdlSurfacePtr Rasterise(const std::string& svg, int width, int height, std::string& error);
+
+private:
+    void Work();
+    void Run(Job& job);
+    bool MayStartLocked() const;
+
+    std::size_t aheadBytes_;
+    SdlRasterDiskCache* disk_;
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    std::condition_variable done_;
+    std::deque<Ticket> queue_;
+    std::size_t bytesAhead_ = 0; ///< rasters running or made on workers and not yet taken
+    std::size_t running_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace platform
