@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_render_backend.h"
 
 #include "engine/core/log.h"
+#include "platform/sdl/dirty_rectangles.h"
 #include "platform/sdl/sdl_drawn_size_copies.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_picture_cache.h"
@@ -79,6 +80,49 @@ bool MayBeVisible(const engine::Rect& rect, engine::Vector2 pivot, float degrees
     }
     return maxX >= 0.0f && maxY >= 0.0f && minX <= static_cast<float>(screenW) && minY <= static_cast<float>(screenH);
 }
+/// The pixels a draw over `rect` turned about `pivot` may reach, with a margin for the whole-pixel
+/// rounding of SDL's own placement and turning.
+PixelBox ReachOf(const engine::Rect& rect, engine::Vector2 pivot, float degrees) {
+    if (degrees == 0.0f) {
+        return {static_cast<int>(std::floor(rect.x)) - 1, static_cast<int>(std::floor(rect.y)) - 1,
+                static_cast<int>(std::ceil(rect.x + rect.width)) + 1, static_cast<int>(std::ceil(rect.y + rect.height)) + 1};
+    }
+    const float px = rect.x + rect.width * pivot.x;
+    const float py = rect.y + rect.height * pivot.y;
+    const float reachX = std::max(px - rect.x, rect.x + rect.width - px);
+    const float reachY = std::max(py - rect.y, rect.y + rect.height - py);
+    // The turned picture is placed by whole pixels around its centre, and its size is rounded up.
+    const float reach = std::sqrt(reachX * reachX + reachY * reachY) + 4.0f;
+    return {static_cast<int>(std::floor(px - reach)), static_cast<int>(std::floor(py - reach)),
+            static_cast<int>(std::ceil(px + reach)), static_cast<int>(std::ceil(py + reach))};
+}
+
+PixelBox BoxOf(const SDL_Rect& rect) { return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h}; }
+SDL_Rect RectOf(const PixelBox& box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
+
+struct TextPlace {
+    engine::Rect spot;     ///< where the rendered lines go, before rounding to whole pixels
+    engine::Vector2 centre; ///< what a turned text turns about
+};
+
+TextPlace PlaceText(const engine::TextDraw& text, engine::Vector2 offset, int width, int height) {
+    const engine::Rect r{text.rect.x + offset.x, text.rect.y + offset.y, text.rect.width, text.rect.height};
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    float x = r.x;
+    if (text.horizontal == engine::HorizontalAlign::Center) x = r.x + (r.width - w) * 0.5f;
+    if (text.horizontal == engine::HorizontalAlign::Right) x = r.x + r.width - w;
+    float y = r.y;
+    if (text.vertical == engine::VerticalAlign::Middle) y = r.y + (r.height - h) * 0.5f;
+    if (text.vertical == engine::VerticalAlign::Bottom) y = r.y + r.height - h;
+    return {{x, y, w, h}, r.Center()};
+}
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    return hash * 0x100000001B3ull;
+}
+
 /// The GL_RENDERER string of the renderer's context; empty when it is not a GL renderer.
 std::string GlRendererString(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -122,23 +166,6 @@ struct SdlRenderBackend::Impl {
             // A GPU stretches for free; only the CPU's renderer gains from drawn-size copies.
             const SDL_Rect size = OutputSize(renderer.get());
             drawnSizes.emplace(renderer.get(), kDrawnSizeScreens * static_cast<std::size_t>(size.w) * size.h * 4);
-            MakeComposite();
-        }
-    }
-
-    void MakeComposite() {
-        composite.reset();
-        lastFingerprints.clear();
-        Uint32 format = SDL_PIXELFORMAT_RGBA32;
-        if (surface) {
-            format = surface->format->format;
-        } else if (window) {
-            format = SDL_GetWindowPixelFormat(window);
-        }
-        SdlTexturePtr texture(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_TARGET, width, height));
-        if (texture) {
-            composite.emplace();
-            composite->texture = std::move(texture);
         }
     }
 
@@ -148,17 +175,29 @@ struct SdlRenderBackend::Impl {
         if (SDL_GetRendererOutputSize(renderer.get(), &w, &h) == 0 && (w != width || h != height)) {
             width = w;
             height = h;
-            if (composite) MakeComposite();
+            drawAll = true;
         }
     }
 
+    /// What a sprite is drawn from: the texture and the name of its pixels.
+    struct SpriteSource {
+        SDL_Texture* raster = nullptr;  ///< the picture cache's; its pixels are what the draw shows
+        SDL_Texture* texture = nullptr; ///< what is drawn: the raster or a copy of it stretched
+        std::uint64_t picture = 0;
+        engine::Rect rect; ///< on the surface
+        bool turned = false;
+        std::optional<PixelBox> part; ///< a stretched copy of only this part, drawn unscaled there
+    };
+
     void Draw(const engine::DrawList& list, engine::Color clear);
-    void DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset, std::size_t begin,
-                     std::size_t end, bool clearFirst);
-    void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip);
+    void Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset, const SDL_Rect& screenClip);
+    void DrawArea(const engine::DrawList& list, engine::Color clear, bool inset, const SDL_Rect* area);
+    SpriteSource SourceOf(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
+    void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
     void DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset);
+    void ShowOnWindow();
     SdlSurfacePtr ReadBack(std::string& error);
 
     // Declared in this order so that textures go before the renderer, and the renderer before
@@ -170,19 +209,21 @@ struct SdlRenderBackend::Impl {
     SdlTextCache texts;
     SdlStreamTextures streams;
     std::optional<SdlDrawnSizeCopies> drawnSizes; ///< software renderer only
-    // The layers at the back of the frame that did not change since the last one, drawn once into
-    // a picture of the whole surface (software renderer only: a GPU draws them again for free).
-    struct Composite {
-        SdlTexturePtr texture;
-        std::size_t count = 0; ///< entries it holds, from the first
-        std::uint64_t setting = 0;
-        std::vector<std::uint64_t> fingerprints;
-    };
-    std::optional<Composite> composite;
-    bool drawingComposite = false; ///< its entries are drawn the same as in the last frame
-    std::vector<std::uint64_t> fingerprints;
-    std::vector<std::uint64_t> lastFingerprints;
+    // SDL's software renderer draws into a surface that keeps the last frame, so only the areas
+    // where this frame's entries differ from the last one's are drawn again (a GPU draws the whole
+    // frame again for free, and its back buffer keeps nothing).
+    std::vector<DrawnEntry> lastDrawn;
+    std::vector<DrawnEntry> nowDrawn;
+    std::vector<std::uint64_t> lastPlaced; ///< the entries' placements, to tell which stay put
+    std::vector<std::uint64_t> nowPlaced;
+    std::size_t settledCount = 0; ///< the entries at the back placed as in the last frame
+    std::vector<PixelBox> dirty;  ///< where the last Draw drew; the whole surface when drawnAll
+    bool drawnAll = true;
+    bool drawAll = true; ///< the surface's pixels are not the last frame's
     std::uint64_t lastSetting = 0;
+    std::uint64_t streamFrames = 0;
+    SDL_Surface* windowSurface = nullptr;
+    void* windowPixels = nullptr;
     int width = 0;
     int height = 0;
     // A window's back buffer is gone once presented, so a screenshot draws the last frame again;
@@ -199,86 +240,149 @@ struct SdlRenderBackend::Impl {
     bool lastChanged = true;
 };
 
+void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset,
+                                    const SDL_Rect& screenClip) {
+    const auto& entries = list.entries();
+    nowPlaced.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) nowPlaced[i] = DrawnFingerprint(entries[i], offset);
+    // The same entries at the back as the last frame are the settled layers, worth their exact
+    // rasters at once.
+    settledCount = 0;
+    const std::size_t common = std::min(nowPlaced.size(), lastPlaced.size());
+    while (settledCount < common && nowPlaced[settledCount] == lastPlaced[settledCount] &&
+           !std::holds_alternative<engine::StreamDraw>(entries[settledCount].item)) {
+        ++settledCount;
+    }
+    const PixelBox screen = BoxOf(screenClip);
+    nowDrawn.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        DrawnEntry& drawn = nowDrawn[i];
+        drawn = DrawnEntry{nowPlaced[i], PixelBox{}, false};
+        const bool clipped = inset && !entry.backdrop;
+        if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
+            const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, i < settledCount);
+            if (!source.texture) continue;
+            // Copies stretched to the drawn size have the raster's pixels; a raster of another size
+            // or another picture does not.
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(source.raster, nullptr, nullptr, &w, &h);
+            drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
+                                      std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
+            drawn.box = ReachOf(source.rect, sprite->pivot, source.turned ? 1.0f : 0.0f);
+            SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h);
+            const PixelBox placed{static_cast<int>(source.rect.x), static_cast<int>(source.rect.y),
+                                  static_cast<int>(source.rect.x) + static_cast<int>(source.rect.width),
+                                  static_cast<int>(source.rect.y) + static_cast<int>(source.rect.height)};
+            // A stretch on the fly scales whatever the clip leaves of it, unless it reaches past
+            // the surface (then it is stretched whole and cut after); a turned picture is
+            // stretched whole before it is turned and placed.
+            // A turned picture is drawn whole too: each area it reaches into would turn it again.
+            drawn.drawnWhole = source.turned ||
+                               (!source.part && (w != placed.right - placed.left || h != placed.bottom - placed.top) &&
+                                PixelBox{0, 0, width, height}.Contains(placed));
+        } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
+            if (text->color.a <= 0.0f) continue;
+            const SdlTextCache::Rendered* rendered = texts.Get(*text);
+            if (!rendered) continue;
+            const TextPlace place = PlaceText(*text, offset, rendered->width, rendered->height);
+            const engine::Rect& spot = place.spot;
+            if (text->rotation == 0.0f || spot.width <= 0.0f || spot.height <= 0.0f) {
+                drawn.box = ReachOf(spot, {}, 0.0f);
+            } else {
+                const engine::Vector2 pivot{(place.centre.x - spot.x) / spot.width, (place.centre.y - spot.y) / spot.height};
+                drawn.box = ReachOf(spot, pivot, text->rotation);
+            }
+        } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
+            drawn.box = ReachOf({rect->rect.x + offset.x, rect->rect.y + offset.y, rect->rect.width, rect->rect.height},
+                                {}, 0.0f);
+        } else if (const auto* stream = std::get_if<engine::StreamDraw>(&entry.item)) {
+            // A video's frame changes behind the same picture: drawn again every time.
+            drawn.fingerprint = Mixed(drawn.fingerprint, ++streamFrames);
+            drawn.box = ReachOf({stream->rect.x + offset.x, stream->rect.y + offset.y, stream->rect.width,
+                                 stream->rect.height},
+                                {}, 0.0f);
+            drawn.drawnWhole = true;
+        }
+        if (clipped) drawn.box = drawn.box.Intersected(screen);
+        if (drawn.box.empty()) drawn.box = PixelBox{};
+    }
+}
+
 void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color clear) {
     // The game's screen may be an upright area in the middle of a wider surface: everything moves
     // into it and is cut at its edges, except the backdrop, which fills the surface around it.
     const engine::Rect& viewport = list.viewport();
     const bool inset = viewport.width > 0.0f && viewport.height > 0.0f &&
                        (viewport.width < static_cast<float>(width) || viewport.height < static_cast<float>(height));
-    const auto& entries = list.entries();
-    std::size_t from = 0;
-    if (composite) {
-        // The same clear colour, surface and viewport, and the same entries at the back as the last
-        // frame: those are the settled layers, drawn once into the composite and copied from then on.
-        const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
-        fingerprints.resize(entries.size());
-        for (std::size_t i = 0; i < entries.size(); ++i) fingerprints[i] = DrawnFingerprint(entries[i], offset);
-        const std::uint64_t setting = SettingFingerprint(viewport, clear);
-        const auto samePrefix = [&](const std::vector<std::uint64_t>& other, std::size_t count) {
-            return count <= fingerprints.size() && count <= other.size() &&
-                   std::equal(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(count), fingerprints.begin());
-        };
-        if (composite->count > 0 && setting == composite->setting && samePrefix(composite->fingerprints, composite->count)) {
-            from = composite->count;
-        } else {
-            std::size_t settled = 0;
-            if (setting == lastSetting) {
-                const std::size_t common = std::min(fingerprints.size(), lastFingerprints.size());
-                while (settled < common && fingerprints[settled] == lastFingerprints[settled] &&
-                       !std::holds_alternative<engine::StreamDraw>(entries[settled].item)) {
-                    ++settled;
-                }
-            }
-            composite->count = 0;
-            if (settled > 0 && SDL_SetRenderTarget(renderer.get(), composite->texture.get()) == 0) {
-                drawingComposite = true;
-                DrawEntries(list, clear, inset, 0, settled, true);
-                drawingComposite = false;
-                SDL_SetRenderTarget(renderer.get(), nullptr);
-                composite->count = settled;
-                composite->setting = setting;
-                composite->fingerprints.assign(fingerprints.begin(), fingerprints.begin() + static_cast<std::ptrdiff_t>(settled));
-                from = settled;
-            }
-        }
-        lastFingerprints.swap(fingerprints);
-        lastSetting = setting;
+    if (!drawnSizes) {
+        DrawArea(list, clear, inset, nullptr);
+        streams.EndFrame();
+        pictures.EndFrame();
+        return;
     }
-    if (from > 0) {
-        // Every pixel as the composite holds it, alpha included, as if its layers were drawn here.
-        SDL_SetTextureBlendMode(composite->texture.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer.get(), composite->texture.get(), nullptr, nullptr);
-        DrawEntries(list, clear, inset, from, entries.size(), false);
+    const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+    const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+                              static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    Survey(list, inset, offset, screenClip);
+    const std::uint64_t setting = SettingFingerprint(viewport, clear);
+    const PixelBox whole{0, 0, width, height};
+    drawnAll = drawAll || setting != lastSetting;
+    dirty = drawnAll ? std::vector<PixelBox>{whole} : DirtyRectangles(lastDrawn, nowDrawn, whole);
+    if (!drawnAll && dirty.size() == 1 && dirty.front() == whole) drawnAll = true;
+    if (drawnAll) {
+        DrawArea(list, clear, inset, nullptr);
     } else {
-        DrawEntries(list, clear, inset, 0, entries.size(), true);
+        for (const PixelBox& box : dirty) {
+            const SDL_Rect area = RectOf(box);
+            DrawArea(list, clear, inset, &area);
+        }
     }
+    drawAll = false;
+    lastSetting = setting;
+    lastDrawn.swap(nowDrawn);
+    lastPlaced.swap(nowPlaced);
     streams.EndFrame();
-    if (drawnSizes) drawnSizes->EndFrame();
+    drawnSizes->EndFrame();
     pictures.EndFrame();
 }
 
-void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset,
-                                         std::size_t begin, std::size_t end, bool clearFirst) {
-    if (clearFirst) {
-        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Color clear, bool inset,
+                                      const SDL_Rect* area) {
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    if (area) {
+        // A clear ignores the clip; a fill without blending writes the same pixels inside it.
+        SDL_RenderSetClipRect(renderer.get(), area);
+        const SDL_Rect all{0, 0, width, height};
+        SDL_RenderFillRect(renderer.get(), &all);
+    } else {
         SDL_RenderClear(renderer.get());
     }
     const engine::Rect& viewport = list.viewport();
     const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
     const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                               static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
-    bool clipped = false;
+    SDL_Rect areaOnScreen{};
+    const bool screenInArea = !area || SDL_IntersectRect(area, &screenClip, &areaOnScreen) == SDL_TRUE;
+    // The clip for entries cut at the screen's edge, and for the others.
+    const SDL_Rect* screenCut = area ? &areaOnScreen : &screenClip;
+    const SDL_Rect* uncut = area;
+    const SDL_Rect* current = area;
     const auto& entries = list.entries();
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
+        if (area && !nowDrawn[i].box.Intersects(BoxOf(*area))) continue;
         const bool clip = inset && !entry.backdrop;
-        if (clip != clipped) {
-            SDL_RenderSetClipRect(renderer.get(), clip ? &screenClip : nullptr);
-            clipped = clip;
+        if (clip && !screenInArea) continue;
+        const SDL_Rect* wanted = clip ? screenCut : uncut;
+        if (wanted != current) {
+            SDL_RenderSetClipRect(renderer.get(), wanted);
+            current = wanted;
         }
         if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
-            DrawSprite(*sprite, offset, clipped ? &screenClip : nullptr);
+            DrawSprite(*sprite, offset, clip ? &screenClip : nullptr, i < settledCount);
         } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
             DrawText(*text, offset);
         } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
@@ -287,7 +391,7 @@ void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::C
             DrawStream(*stream, offset);
         }
     }
-    if (clipped) SDL_RenderSetClipRect(renderer.get(), nullptr);
+    if (current) SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
 void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset) {
@@ -300,33 +404,62 @@ void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine
     SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
 }
 
-void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset,
-                                        const SDL_Rect* clip) {
-    const engine::Rect r{sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
-    if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return;
+SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engine::SpriteDraw& sprite,
+                                                                      engine::Vector2 offset, const SDL_Rect* clip,
+                                                                      bool settled) {
+    SpriteSource source;
+    source.rect = {sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
+    source.turned = sprite.rotation != 0.0f || sprite.flipX || sprite.flipY;
+    const engine::Rect& r = source.rect;
+    if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return source;
     // Off-screen pieces would still cost a raster at their size.
-    if (!MayBeVisible(r, sprite.pivot, sprite.rotation, width, height)) return;
-    std::uint64_t picture = 0;
+    if (!MayBeVisible(r, sprite.pivot, sprite.rotation, width, height)) return source;
     // The software renderer draws over the whole pixels the sizes cut down to; a raster of that
     // size is drawn as it is, with no stretch at all.
-    SDL_Texture* texture = drawnSizes ? pictures.GetAtDrawnSize(sprite.image, static_cast<int>(r.width),
-                                                                static_cast<int>(r.height), drawingComposite,
-                                                                &picture)
-                                      : pictures.Get(sprite.image, r.width, r.height, &picture);
-    if (!texture) return;
-    // The software renderer draws over the whole pixels the rectangle's sizes cut down to.
-    if (drawnSizes && r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {
-        const bool turned = sprite.rotation != 0.0f || sprite.flipX || sprite.flipY;
-        const SDL_Rect drawn{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                             static_cast<int>(r.height)};
-        // Stretched on the fly, a picture that crosses the edge of the screen's area is cut before
-        // the stretch, which rounds its pixels a little differently: such a draw stays as it was.
-        SDL_Rect inside;
-        const bool cut = !turned && clip && (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
-        if (!cut) texture = drawnSizes->Get(texture, picture, static_cast<int>(r.width), static_cast<int>(r.height), turned);
+    source.raster = drawnSizes ? pictures.GetAtDrawnSize(sprite.image, static_cast<int>(r.width),
+                                                         static_cast<int>(r.height), settled, &source.picture)
+                               : pictures.Get(sprite.image, r.width, r.height, &source.picture);
+    source.texture = source.raster;
+    if (!source.raster || !drawnSizes) return source;
+    const SDL_Rect drawn{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)};
+    // Stretched on the fly, a picture that crosses the edge of the screen's area is cut before
+    // the stretch, which rounds its pixels a little differently: such a draw stays as it was.
+    SDL_Rect inside;
+    const bool cut =
+        !source.turned && clip && (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
+    if (cut) return source;
+    if (r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {
+        source.texture = drawnSizes->Get(source.raster, source.picture, drawn.w, drawn.h, source.turned);
+        return source;
     }
+    // Larger than the surface (the sky), it reaches past the surface's edges: only the part on it
+    // is kept, stretched.
+    int rasterW = 0;
+    int rasterH = 0;
+    SDL_QueryTexture(source.raster, nullptr, nullptr, &rasterW, &rasterH);
+    if (source.turned || (rasterW == drawn.w && rasterH == drawn.h)) return source;
+    const PixelBox whole = BoxOf(drawn);
+    const PixelBox visible = whole.Intersected(PixelBox{0, 0, width, height});
+    if (visible.empty() || visible == whole) return source;
+    source.texture = drawnSizes->GetVisiblePart(source.raster, source.picture, whole, visible);
+    if (source.texture != source.raster) source.part = visible;
+    return source;
+}
+
+void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset,
+                                        const SDL_Rect* clip, bool settled) {
+    const SpriteSource source = SourceOf(sprite, offset, clip, settled);
+    SDL_Texture* texture = source.texture;
+    if (!texture) return;
+    const engine::Rect& r = source.rect;
     SDL_SetTextureColorMod(texture, ToByte(sprite.tint.r), ToByte(sprite.tint.g), ToByte(sprite.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(sprite.tint.a));
+    if (source.part) {
+        const SDL_Rect dst = RectOf(*source.part);
+        SDL_RenderCopy(renderer.get(), texture, nullptr, &dst);
+        return;
+    }
     const SDL_FRect dst{r.x, r.y, r.width, r.height};
     const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
     if (sprite.rotation == 0.0f && flip == 0) {
@@ -343,27 +476,19 @@ void SdlRenderBackend::Impl::DrawText(const engine::TextDraw& text, engine::Vect
     if (text.color.a <= 0.0f) return;
     const SdlTextCache::Rendered* rendered = texts.Get(text);
     if (!rendered) return;
-    const engine::Rect r{text.rect.x + offset.x, text.rect.y + offset.y, text.rect.width, text.rect.height};
-    const float w = static_cast<float>(rendered->width);
-    const float h = static_cast<float>(rendered->height);
-    float x = r.x;
-    if (text.horizontal == engine::HorizontalAlign::Center) x = r.x + (r.width - w) * 0.5f;
-    if (text.horizontal == engine::HorizontalAlign::Right) x = r.x + r.width - w;
-    float y = r.y;
-    if (text.vertical == engine::VerticalAlign::Middle) y = r.y + (r.height - h) * 0.5f;
-    if (text.vertical == engine::VerticalAlign::Bottom) y = r.y + r.height - h;
+    const TextPlace place = PlaceText(text, offset, rendered->width, rendered->height);
     SDL_Texture* texture = rendered->texture.get();
     SDL_SetTextureColorMod(texture, ToByte(text.color.r), ToByte(text.color.g), ToByte(text.color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(text.color.a));
+    const engine::Rect& spot = place.spot;
     if (text.rotation == 0.0f) {
         // Glyphs are rendered for whole pixels; a fractional offset would blur every stem.
-        const SDL_FRect dst{std::round(x), std::round(y), w, h};
+        const SDL_FRect dst{std::round(spot.x), std::round(spot.y), spot.width, spot.height};
         SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
         return;
     }
-    const SDL_FRect dst{x, y, w, h};
-    const engine::Vector2 middle = r.Center();
-    const SDL_FPoint centre{middle.x - x, middle.y - y};
+    const SDL_FRect dst{spot.x, spot.y, spot.width, spot.height};
+    const SDL_FPoint centre{place.centre.x - spot.x, place.centre.y - spot.y};
     SDL_RenderCopyExF(renderer.get(), texture, nullptr, &dst, -static_cast<double>(text.rotation), &centre,
                       SDL_FLIP_NONE);
 }
@@ -472,13 +597,37 @@ int SdlRenderBackend::width() const { return impl_->width; }
 int SdlRenderBackend::height() const { return impl_->height; }
 
 void SdlRenderBackend::Resize() {
-    if (impl_->window) impl_->RefreshSize();
+    if (!impl_->window) return;
+    impl_->RefreshSize();
+    impl_->drawAll = true;
+}
+
+void SdlRenderBackend::Impl::ShowOnWindow() {
+    if (drawnSizes && !drawnAll && !dirty.empty()) {
+        // Only what was drawn again goes to the screen.
+        SDL_RenderFlush(renderer.get());
+        std::vector<SDL_Rect> rects;
+        rects.reserve(dirty.size());
+        for (const PixelBox& box : dirty) rects.push_back(RectOf(box));
+        if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) == 0) return;
+    }
+    SDL_RenderPresent(renderer.get());
 }
 
 void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear) {
     Impl& d = *impl_;
     if (d.window) {
         d.RefreshSize();
+        if (d.drawnSizes) {
+            // The software renderer draws into the window's own surface, which keeps the last frame
+            // until the window makes it again (when its size changes): then all of it is drawn.
+            SDL_Surface* shown = SDL_GetWindowSurface(d.window);
+            if (shown != d.windowSurface || (shown && shown->pixels != d.windowPixels)) {
+                d.windowSurface = shown;
+                d.windowPixels = shown ? shown->pixels : nullptr;
+                d.drawAll = true;
+            }
+        }
         // A frame the same as the one on screen is not drawn again, but still now and then: some
         // window systems lose what a window showed when it was covered.
         const std::uint64_t fingerprint = list.Fingerprint() ^ (std::uint64_t{ToByte(clear.r)} << 8 |
@@ -500,7 +649,7 @@ void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear
             d.lastList = list;
             d.lastClear = clear;
         }
-        SDL_RenderPresent(d.renderer.get());
+        d.ShowOnWindow();
     } else {
         SDL_RenderFlush(d.renderer.get());
     }
