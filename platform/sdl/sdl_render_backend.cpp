@@ -424,10 +424,13 @@ SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engi
     const SDL_Rect drawn{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                          static_cast<int>(r.height)};
     // Stretched on the fly, a picture that crosses the edge of the screen's area is cut before
-    // the stretch, which rounds its pixels a little differently: such a draw stays as it was.
+    // the stretch, which rounds its pixels a little differently: such a draw stays as it was. One
+    // that reaches past the surface is stretched whole first and cut after, as a copy is.
+    const PixelBox whole = BoxOf(drawn);
+    const PixelBox surfaceBox{0, 0, width, height};
     SDL_Rect inside;
-    const bool cut =
-        !source.turned && clip && (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
+    const bool cut = !source.turned && clip && surfaceBox.Contains(whole) &&
+                     (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
     if (cut) return source;
     if (r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {
         source.texture = drawnSizes->Get(source.raster, source.picture, drawn.w, drawn.h, source.turned);
@@ -439,8 +442,7 @@ SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engi
     int rasterH = 0;
     SDL_QueryTexture(source.raster, nullptr, nullptr, &rasterW, &rasterH);
     if (source.turned || (rasterW == drawn.w && rasterH == drawn.h)) return source;
-    const PixelBox whole = BoxOf(drawn);
-    const PixelBox visible = whole.Intersected(PixelBox{0, 0, width, height});
+    const PixelBox visible = whole.Intersected(surfaceBox);
     if (visible.empty() || visible == whole) return source;
     source.texture = drawnSizes->GetVisiblePart(source.raster, source.picture, whole, visible);
     if (source.texture != source.raster) source.part = visible;
