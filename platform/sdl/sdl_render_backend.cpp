@@ -80,21 +80,41 @@ bool MayBeVisible(const engine::Rect& rect, engine::Vector2 pivot, float degrees
     }
     return maxX >= 0.0f && maxY >= 0.0f && minX <= static_cast<float>(screenW) && minY <= static_cast<float>(screenH);
 }
-/// The pixels a draw over `rect` turned about `pivot` may reach, with a margin for the whole-pixel
-/// rounding of SDL's own placement and turning.
-PixelBox ReachOf(const engine::Rect& rect, engine::Vector2 pivot, float degrees) {
-    if (degrees == 0.0f) {
+/// The pixels a draw over `rect` may reach, with a margin for the whole-pixel rounding of SDL's own
+/// placement; turned (or flipped) by `degrees` about `pivot`, with a wider one for the rounding of
+/// the turned picture's size and place.
+PixelBox ReachOf(const engine::Rect& rect, engine::Vector2 pivot, float degrees, bool turned) {
+    if (!turned) {
         return {static_cast<int>(std::floor(rect.x)) - 1, static_cast<int>(std::floor(rect.y)) - 1,
                 static_cast<int>(std::ceil(rect.x + rect.width)) + 1, static_cast<int>(std::ceil(rect.y + rect.height)) + 1};
     }
     const float px = rect.x + rect.width * pivot.x;
     const float py = rect.y + rect.height * pivot.y;
-    const float reachX = std::max(px - rect.x, rect.x + rect.width - px);
-    const float reachY = std::max(py - rect.y, rect.y + rect.height - py);
-    // The turned picture is placed by whole pixels around its centre, and its size is rounded up.
-    const float reach = std::sqrt(reachX * reachX + reachY * reachY) + 4.0f;
-    return {static_cast<int>(std::floor(px - reach)), static_cast<int>(std::floor(py - reach)),
-            static_cast<int>(std::ceil(px + reach)), static_cast<int>(std::ceil(py + reach))};
+    const double radians = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+    const float c = static_cast<float>(std::cos(radians));
+    const float s = static_cast<float>(std::sin(radians));
+    float minX = px;
+    float maxX = px;
+    float minY = py;
+    float maxY = py;
+    // Either way round, so that no convention of the turn's sense can leave a corner out.
+    for (const float sine : {s, -s}) {
+        for (const float cornerX : {rect.x, rect.x + rect.width}) {
+            for (const float cornerY : {rect.y, rect.y + rect.height}) {
+                const float dx = cornerX - px;
+                const float dy = cornerY - py;
+                const float x = px + dx * c - dy * sine;
+                const float y = py + dx * sine + dy * c;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    constexpr float kMargin = 4.0f;
+    return {static_cast<int>(std::floor(minX - kMargin)), static_cast<int>(std::floor(minY - kMargin)),
+            static_cast<int>(std::ceil(maxX + kMargin)), static_cast<int>(std::ceil(maxY + kMargin))};
 }
 
 PixelBox BoxOf(const SDL_Rect& rect) { return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h}; }
@@ -270,7 +290,7 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
             SDL_QueryTexture(source.raster, nullptr, nullptr, &w, &h);
             drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
                                       std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
-            drawn.box = ReachOf(source.rect, sprite->pivot, source.turned ? 1.0f : 0.0f);
+            drawn.box = ReachOf(source.rect, sprite->pivot, sprite->rotation, source.turned);
             SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h);
             const PixelBox placed{static_cast<int>(source.rect.x), static_cast<int>(source.rect.y),
                                   static_cast<int>(source.rect.x) + static_cast<int>(source.rect.width),
@@ -289,20 +309,20 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
             const TextPlace place = PlaceText(*text, offset, rendered->width, rendered->height);
             const engine::Rect& spot = place.spot;
             if (text->rotation == 0.0f || spot.width <= 0.0f || spot.height <= 0.0f) {
-                drawn.box = ReachOf(spot, {}, 0.0f);
+                drawn.box = ReachOf(spot, {}, 0.0f, false);
             } else {
                 const engine::Vector2 pivot{(place.centre.x - spot.x) / spot.width, (place.centre.y - spot.y) / spot.height};
-                drawn.box = ReachOf(spot, pivot, text->rotation);
+                drawn.box = ReachOf(spot, pivot, text->rotation, true);
             }
         } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
             drawn.box = ReachOf({rect->rect.x + offset.x, rect->rect.y + offset.y, rect->rect.width, rect->rect.height},
-                                {}, 0.0f);
+                                {}, 0.0f, false);
         } else if (const auto* stream = std::get_if<engine::StreamDraw>(&entry.item)) {
             // A video's frame changes behind the same picture: drawn again every time.
             drawn.fingerprint = Mixed(drawn.fingerprint, ++streamFrames);
             drawn.box = ReachOf({stream->rect.x + offset.x, stream->rect.y + offset.y, stream->rect.width,
                                  stream->rect.height},
-                                {}, 0.0f);
+                                {}, 0.0f, false);
             drawn.drawnWhole = true;
         }
         if (clipped) drawn.box = drawn.box.Intersected(screen);

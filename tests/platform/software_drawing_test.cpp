@@ -281,6 +281,12 @@ TEST_F(SoftwareDrawingTest, FramesDrawnOnlyWhereTheyChangedMatchFreshDrawsFrameA
          [&](DrawList& l, int f) { piece(l, {95.0f + 3.0f * static_cast<float>(f), 140.3f, 20.0f, 20.0f}); }},
         {"turning over the turned piece",
          [&](DrawList& l, int f) { piece(l, {40.0f + 2.5f * static_cast<float>(f), 60.6f, 25.0f, 25.0f}, 11.0f * static_cast<float>(f)); }},
+        {"turning the other way about a corner, squashed",
+         [&](DrawList& l, int f) {
+             SpriteDraw s = Sprite("T/piece.svg", {60.0f, 70.3f, 44.0f, 18.5f}, -23.0f * static_cast<float>(f + 1));
+             s.pivot = {0.0f, 1.0f};
+             l.Add(2, 0, s);
+         }},
         {"growing as it falls past the edge",
          [&](DrawList& l, int f) {
              const float size = 20.0f + 3.3f * static_cast<float>(f);
