@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/sdl/dirty_rectangles.h"
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -27,13 +26,6 @@ public:
     /// in the pixel layout the renderer turns pictures in, as its own stretch before a turn makes it.
     /// Valid until the next call.
     SDL_Texture* Get(SDL_Texture* source, std::uint64_t picture, int width, int height, bool turned);
-    /// For a picture larger than the surface, drawn unturned over `drawn` and reaching past the
-    /// surface's edges, of which only `visible` (inside `drawn`) shows: the renderer stretches all of
-    /// it into a temporary picture on every draw and copies the visible part. This keeps that part
-    /// alone, to be drawn unscaled over `visible`; the source itself until the same part is asked for
-    /// two frames running. Valid until the next call.
-    SDL_Texture* GetVisiblePart(SDL_Texture* source, std::uint64_t picture, const PixelBox& drawn,
-                                const PixelBox& visible);
     /// Sizes asked for before this call count as the last frame's.
     void EndFrame();
 
@@ -46,22 +38,13 @@ private:
         int width;
         int height;
         bool turned;
-        int partX = 0; ///< the visible part, for a picture larger than the surface
-        int partY = 0;
-        int partWidth = 0;
-        int partHeight = 0;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
 
-    SDL_Texture* Find(const Key& key, SDL_Texture* source, std::size_t bytes,
-                      SdlTexturePtr (SdlDrawnSizeCopies::*make)(SDL_Texture*, const Key&));
-    SdlTexturePtr Stretch(SDL_Texture* source, const Key& key);
-    SdlTexturePtr StretchPart(SDL_Texture* source, const Key& key);
-    /// Draws the source without blending over `dst` of a new target of the given size.
-    SdlTexturePtr Render(SDL_Texture* source, std::uint32_t format, int width, int height, const PixelBox* dst);
+    SdlTexturePtr Stretch(SDL_Texture* source, int width, int height, bool turned);
 
     SDL_Renderer* renderer_;
     LruCache<Key, SdlTexturePtr, KeyHash> copies_;

@@ -186,6 +186,22 @@ struct SdlRenderBackend::Impl {
             // A GPU stretches for free; only the CPU's renderer gains from drawn-size copies.
             const SDL_Rect size = OutputSize(renderer.get());
             drawnSizes.emplace(renderer.get(), kDrawnSizeScreens * static_cast<std::size_t>(size.w) * size.h * 4);
+            MakeComposite();
+        }
+    }
+
+    void MakeComposite() {
+        composite.reset();
+        Uint32 format = SDL_PIXELFORMAT_RGBA32;
+        if (surface) {
+            format = surface->format->format;
+        } else if (window) {
+            format = SDL_GetWindowPixelFormat(window);
+        }
+        SdlTexturePtr texture(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (texture) {
+            composite.emplace();
+            composite->texture = std::move(texture);
         }
     }
 
@@ -196,6 +212,7 @@ struct SdlRenderBackend::Impl {
             width = w;
             height = h;
             drawAll = true;
+            if (drawnSizes) MakeComposite();
         }
     }
 
@@ -206,12 +223,16 @@ struct SdlRenderBackend::Impl {
         std::uint64_t picture = 0;
         engine::Rect rect; ///< on the surface
         bool turned = false;
-        std::optional<PixelBox> part; ///< a stretched copy of only this part, drawn unscaled there
     };
 
     void Draw(const engine::DrawList& list, engine::Color clear);
     void Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset, const SDL_Rect& screenClip);
-    void DrawArea(const engine::DrawList& list, engine::Color clear, bool inset, const SDL_Rect* area);
+    /// Draws entries [begin, end) over the area (all of the surface when null), on the clear colour
+    /// or on what `back` holds there.
+    void DrawArea(const engine::DrawList& list, engine::Color clear, bool inset, const SDL_Rect* area,
+                  std::size_t begin, std::size_t end, SDL_Texture* back);
+    /// How many entries at the back of this frame the composite holds, drawn into it anew if need be.
+    std::size_t Compose(const engine::DrawList& list, engine::Color clear, bool inset, std::uint64_t setting);
     SpriteSource SourceOf(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
     void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
@@ -237,6 +258,15 @@ struct SdlRenderBackend::Impl {
     std::vector<std::uint64_t> lastPlaced; ///< the entries' placements, to tell which stay put
     std::vector<std::uint64_t> nowPlaced;
     std::size_t settledCount = 0; ///< the entries at the back placed as in the last frame
+    // The layers at the back of the frame that did not change since the last one, drawn once into
+    // a picture of the whole surface: each area drawn again starts from its part of it.
+    struct Composite {
+        SdlTexturePtr texture;
+        std::size_t count = 0; ///< entries it holds, from the first
+        std::uint64_t setting = 0;
+        std::vector<std::uint64_t> fingerprints;
+    };
+    std::optional<Composite> composite;
     std::vector<PixelBox> dirty;  ///< where the last Draw drew; the whole surface when drawnAll
     bool drawnAll = true;
     bool drawAll = true; ///< the surface's pixels are not the last frame's
@@ -300,7 +330,7 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
             // stretched whole before it is turned and placed.
             // A turned picture is drawn whole too: each area it reaches into would turn it again.
             drawn.drawnWhole = source.turned ||
-                               (!source.part && (w != placed.right - placed.left || h != placed.bottom - placed.top) &&
+                               ((w != placed.right - placed.left || h != placed.bottom - placed.top) &&
                                 PixelBox{0, 0, width, height}.Contains(placed));
         } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
             if (text->color.a <= 0.0f) continue;
@@ -337,7 +367,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     const bool inset = viewport.width > 0.0f && viewport.height > 0.0f &&
                        (viewport.width < static_cast<float>(width) || viewport.height < static_cast<float>(height));
     if (!drawnSizes) {
-        DrawArea(list, clear, inset, nullptr);
+        DrawArea(list, clear, inset, nullptr, 0, list.entries().size(), nullptr);
         streams.EndFrame();
         pictures.EndFrame();
         return;
@@ -349,14 +379,19 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     const std::uint64_t setting = SettingFingerprint(viewport, clear);
     const PixelBox whole{0, 0, width, height};
     drawnAll = drawAll || setting != lastSetting;
+    const std::size_t back = Compose(list, clear, inset, setting);
+    // What comes from the composite is never cut by an area.
+    for (std::size_t i = 0; i < back; ++i) nowDrawn[i].drawnWhole = false;
     dirty = drawnAll ? std::vector<PixelBox>{whole} : DirtyRectangles(lastDrawn, nowDrawn, whole);
     if (!drawnAll && dirty.size() == 1 && dirty.front() == whole) drawnAll = true;
+    SDL_Texture* backdrop = back > 0 ? composite->texture.get() : nullptr;
+    const std::size_t count = list.entries().size();
     if (drawnAll) {
-        DrawArea(list, clear, inset, nullptr);
+        DrawArea(list, clear, inset, nullptr, back, count, backdrop);
     } else {
         for (const PixelBox& box : dirty) {
             const SDL_Rect area = RectOf(box);
-            DrawArea(list, clear, inset, &area);
+            DrawArea(list, clear, inset, &area, back, count, backdrop);
         }
     }
     drawAll = false;
@@ -368,16 +403,56 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     pictures.EndFrame();
 }
 
+std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine::Color clear, bool inset,
+                                            std::uint64_t setting) {
+    if (!composite) return 0;
+    const auto samePrefix = [&](const auto& other, std::size_t count, const auto& fingerprintOf) {
+        if (count > nowDrawn.size() || count > other.size()) return false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (fingerprintOf(other[i]) != nowDrawn[i].fingerprint) return false;
+        }
+        return true;
+    };
+    const auto plain = [](std::uint64_t f) { return f; };
+    const auto ofEntry = [](const DrawnEntry& e) { return e.fingerprint; };
+    if (composite->count > 0 && setting == composite->setting &&
+        samePrefix(composite->fingerprints, composite->count, plain)) {
+        return composite->count;
+    }
+    // The same entries at the back as the last frame are the settled layers. A streamed picture's
+    // entry never matches, so it never goes in.
+    std::size_t settled = 0;
+    if (setting == lastSetting) {
+        const std::size_t common = std::min(nowDrawn.size(), lastDrawn.size());
+        while (settled < common && nowDrawn[settled].fingerprint == lastDrawn[settled].fingerprint) ++settled;
+    }
+    composite->count = 0;
+    if (settled == 0 || SDL_SetRenderTarget(renderer.get(), composite->texture.get()) != 0) return 0;
+    DrawArea(list, clear, inset, nullptr, 0, settled, nullptr);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    composite->count = settled;
+    composite->setting = setting;
+    composite->fingerprints.resize(settled);
+    for (std::size_t i = 0; i < settled; ++i) composite->fingerprints[i] = ofEntry(nowDrawn[i]);
+    return settled;
+}
+
 void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Color clear, bool inset,
-                                      const SDL_Rect* area) {
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    if (area) {
+                                      const SDL_Rect* area, std::size_t begin, std::size_t end, SDL_Texture* back) {
+    SDL_RenderSetClipRect(renderer.get(), area);
+    if (back) {
+        // Every pixel as the composite holds it, alpha included, as if its layers were drawn here.
+        SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer.get(), back, area, area);
+    } else if (area) {
         // A clear ignores the clip; a fill without blending writes the same pixels inside it.
-        SDL_RenderSetClipRect(renderer.get(), area);
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
         const SDL_Rect all{0, 0, width, height};
         SDL_RenderFillRect(renderer.get(), &all);
     } else {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
         SDL_RenderClear(renderer.get());
     }
     const engine::Rect& viewport = list.viewport();
@@ -391,7 +466,7 @@ void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Colo
     const SDL_Rect* uncut = area;
     const SDL_Rect* current = area;
     const auto& entries = list.entries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
         const auto& entry = entries[i];
         if (area && !nowDrawn[i].box.Intersects(BoxOf(*area))) continue;
         const bool clip = inset && !entry.backdrop;
@@ -444,28 +519,14 @@ SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engi
     const SDL_Rect drawn{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                          static_cast<int>(r.height)};
     // Stretched on the fly, a picture that crosses the edge of the screen's area is cut before
-    // the stretch, which rounds its pixels a little differently: such a draw stays as it was. One
-    // that reaches past the surface is stretched whole first and cut after, as a copy is.
-    const PixelBox whole = BoxOf(drawn);
-    const PixelBox surfaceBox{0, 0, width, height};
+    // the stretch, which rounds its pixels a little differently: such a draw stays as it was.
     SDL_Rect inside;
-    const bool cut = !source.turned && clip && surfaceBox.Contains(whole) &&
-                     (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
+    const bool cut =
+        !source.turned && clip && (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
     if (cut) return source;
     if (r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {
         source.texture = drawnSizes->Get(source.raster, source.picture, drawn.w, drawn.h, source.turned);
-        return source;
     }
-    // Larger than the surface (the sky), it reaches past the surface's edges: only the part on it
-    // is kept, stretched.
-    int rasterW = 0;
-    int rasterH = 0;
-    SDL_QueryTexture(source.raster, nullptr, nullptr, &rasterW, &rasterH);
-    if (source.turned || (rasterW == drawn.w && rasterH == drawn.h)) return source;
-    const PixelBox visible = whole.Intersected(surfaceBox);
-    if (visible.empty() || visible == whole) return source;
-    source.texture = drawnSizes->GetVisiblePart(source.raster, source.picture, whole, visible);
-    if (source.texture != source.raster) source.part = visible;
     return source;
 }
 
@@ -477,11 +538,6 @@ void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine
     const engine::Rect& r = source.rect;
     SDL_SetTextureColorMod(texture, ToByte(sprite.tint.r), ToByte(sprite.tint.g), ToByte(sprite.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(sprite.tint.a));
-    if (source.part) {
-        const SDL_Rect dst = RectOf(*source.part);
-        SDL_RenderCopy(renderer.get(), texture, nullptr, &dst);
-        return;
-    }
     const SDL_FRect dst{r.x, r.y, r.width, r.height};
     const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
     if (sprite.rotation == 0.0f && flip == 0) {
