@@ -226,13 +226,17 @@ struct SdlRenderBackend::Impl {
     };
 
     void Draw(const engine::DrawList& list, engine::Color clear);
-    void Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset, const SDL_Rect& screenClip);
+    void Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset, const SDL_Rect& screenClip,
+                std::size_t back);
     /// Draws entries [begin, end) over the area (all of the surface when null), on the clear colour
     /// or on what `back` holds there.
     void DrawArea(const engine::DrawList& list, engine::Color clear, bool inset, const SDL_Rect* area,
                   std::size_t begin, std::size_t end, SDL_Texture* back);
     /// How many entries at the back of this frame the composite holds, drawn into it anew if need be.
     std::size_t Compose(const engine::DrawList& list, engine::Color clear, bool inset, std::uint64_t setting);
+    /// What the entries at the back stand for while the composite holds them: it changes each time
+    /// the composite is drawn anew, so then everything is drawn again.
+    std::uint64_t ComposedFingerprint(std::size_t i) const { return Mixed(nowPlaced[i], composite->generation); }
     SpriteSource SourceOf(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
     void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
@@ -257,7 +261,7 @@ struct SdlRenderBackend::Impl {
     std::vector<DrawnEntry> nowDrawn;
     std::vector<std::uint64_t> lastPlaced; ///< the entries' placements, to tell which stay put
     std::vector<std::uint64_t> nowPlaced;
-    std::size_t settledCount = 0; ///< the entries at the back placed as in the last frame
+    bool drawingComposite = false; ///< its entries are settled: worth their exact rasters at once
     // The layers at the back of the frame that did not change since the last one, drawn once into
     // a picture of the whole surface: each area drawn again starts from its part of it.
     struct Composite {
@@ -265,6 +269,7 @@ struct SdlRenderBackend::Impl {
         std::size_t count = 0; ///< entries it holds, from the first
         std::uint64_t setting = 0;
         std::vector<std::uint64_t> fingerprints;
+        std::uint64_t generation = 0;
     };
     std::optional<Composite> composite;
     std::vector<PixelBox> dirty;  ///< where the last Draw drew; the whole surface when drawnAll
@@ -291,27 +296,22 @@ struct SdlRenderBackend::Impl {
 };
 
 void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset,
-                                    const SDL_Rect& screenClip) {
+                                    const SDL_Rect& screenClip, std::size_t back) {
     const auto& entries = list.entries();
-    nowPlaced.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) nowPlaced[i] = DrawnFingerprint(entries[i], offset);
-    // The same entries at the back as the last frame are the settled layers, worth their exact
-    // rasters at once.
-    settledCount = 0;
-    const std::size_t common = std::min(nowPlaced.size(), lastPlaced.size());
-    while (settledCount < common && nowPlaced[settledCount] == lastPlaced[settledCount] &&
-           !std::holds_alternative<engine::StreamDraw>(entries[settledCount].item)) {
-        ++settledCount;
-    }
     const PixelBox screen = BoxOf(screenClip);
     nowDrawn.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
         DrawnEntry& drawn = nowDrawn[i];
+        if (i < back) {
+            // Not looked up again: the composite holds its pixels, and its draw is cut by no area.
+            drawn = DrawnEntry{ComposedFingerprint(i), PixelBox{0, 0, width, height}, false};
+            continue;
+        }
         drawn = DrawnEntry{nowPlaced[i], PixelBox{}, false};
         const bool clipped = inset && !entry.backdrop;
         if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
-            const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, i < settledCount);
+            const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, false);
             if (!source.texture) continue;
             // Copies stretched to the drawn size have the raster's pixels; a raster of another size
             // or another picture does not.
@@ -375,13 +375,14 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
     const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                               static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
-    Survey(list, inset, offset, screenClip);
+    const auto& entries = list.entries();
+    nowPlaced.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) nowPlaced[i] = DrawnFingerprint(entries[i], offset);
     const std::uint64_t setting = SettingFingerprint(viewport, clear);
     const PixelBox whole{0, 0, width, height};
     drawnAll = drawAll || setting != lastSetting;
     const std::size_t back = Compose(list, clear, inset, setting);
-    // What comes from the composite is never cut by an area.
-    for (std::size_t i = 0; i < back; ++i) nowDrawn[i].drawnWhole = false;
+    Survey(list, inset, offset, screenClip, back);
     dirty = drawnAll ? std::vector<PixelBox>{whole} : DirtyRectangles(lastDrawn, nowDrawn, whole);
     if (!drawnAll && dirty.size() == 1 && dirty.front() == whole) drawnAll = true;
     SDL_Texture* backdrop = back > 0 ? composite->texture.get() : nullptr;
@@ -406,34 +407,33 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
 std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine::Color clear, bool inset,
                                             std::uint64_t setting) {
     if (!composite) return 0;
-    const auto samePrefix = [&](const auto& other, std::size_t count, const auto& fingerprintOf) {
-        if (count > nowDrawn.size() || count > other.size()) return false;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (fingerprintOf(other[i]) != nowDrawn[i].fingerprint) return false;
-        }
-        return true;
+    const auto samePrefix = [&](const std::vector<std::uint64_t>& other, std::size_t count) {
+        return count <= nowPlaced.size() && count <= other.size() &&
+               std::equal(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(count), nowPlaced.begin());
     };
-    const auto plain = [](std::uint64_t f) { return f; };
-    const auto ofEntry = [](const DrawnEntry& e) { return e.fingerprint; };
-    if (composite->count > 0 && setting == composite->setting &&
-        samePrefix(composite->fingerprints, composite->count, plain)) {
+    if (composite->count > 0 && setting == composite->setting && samePrefix(composite->fingerprints, composite->count)) {
         return composite->count;
     }
-    // The same entries at the back as the last frame are the settled layers. A streamed picture's
-    // entry never matches, so it never goes in.
+    // The same entries at the back as the last frame, placed the same, are the settled layers.
     std::size_t settled = 0;
     if (setting == lastSetting) {
-        const std::size_t common = std::min(nowDrawn.size(), lastDrawn.size());
-        while (settled < common && nowDrawn[settled].fingerprint == lastDrawn[settled].fingerprint) ++settled;
+        const auto& entries = list.entries();
+        const std::size_t common = std::min(nowPlaced.size(), lastPlaced.size());
+        while (settled < common && nowPlaced[settled] == lastPlaced[settled] &&
+               !std::holds_alternative<engine::StreamDraw>(entries[settled].item)) {
+            ++settled;
+        }
     }
     composite->count = 0;
+    ++composite->generation;
     if (settled == 0 || SDL_SetRenderTarget(renderer.get(), composite->texture.get()) != 0) return 0;
+    drawingComposite = true;
     DrawArea(list, clear, inset, nullptr, 0, settled, nullptr);
+    drawingComposite = false;
     SDL_SetRenderTarget(renderer.get(), nullptr);
     composite->count = settled;
     composite->setting = setting;
-    composite->fingerprints.resize(settled);
-    for (std::size_t i = 0; i < settled; ++i) composite->fingerprints[i] = ofEntry(nowDrawn[i]);
+    composite->fingerprints.assign(nowPlaced.begin(), nowPlaced.begin() + static_cast<std::ptrdiff_t>(settled));
     return settled;
 }
 
@@ -477,7 +477,7 @@ void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Colo
             current = wanted;
         }
         if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
-            DrawSprite(*sprite, offset, clip ? &screenClip : nullptr, i < settledCount);
+            DrawSprite(*sprite, offset, clip ? &screenClip : nullptr, drawingComposite);
         } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
             DrawText(*text, offset);
         } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
