@@ -9,6 +9,8 @@ namespace {
 // Each rectangle is one more pass over the frame's entries; past this many, the two that waste the
 // least when joined become one.
 constexpr std::size_t kMostRectangles = 12;
+// Past this many changed boxes, their union is drawn again as one.
+constexpr std::size_t kMostBoxesToJoin = 48;
 // Two rectangles are joined when their union covers no more than this many pixels beyond both:
 // less than a pass over the entries costs.
 constexpr long long kJoinSlack = 48 * 48;
@@ -72,6 +74,13 @@ bool Match(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& n
 
 /// Joins rectangles that waste little together, then the cheapest pairs until few are left.
 void Join(std::vector<PixelBox>& rects) {
+    if (rects.size() > kMostBoxesToJoin) {
+        // Joining pair by pair grows with the cube of their number: so many changes are one area.
+        PixelBox all;
+        for (const PixelBox& rect : rects) all = all.United(rect);
+        rects.assign(1, all);
+        return;
+    }
     bool joined = true;
     while (joined) {
         joined = false;
