@@ -723,7 +723,8 @@ void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear
     d.Draw(list, clear);
     d.presented = true;
     if (d.window) {
-        if (d.keepLastList) {
+        // The software renderer's window surface keeps the frame itself.
+        if (d.keepLastList && !d.drawnSizes) {
             d.lastList = list;
             d.lastClear = clear;
         }
@@ -747,7 +748,12 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& file, std::string& erro
     }
     SDL_Surface* frame = impl_->surface.get();
     SdlSurfacePtr readBack;
-    if (impl_->window) {
+    if (impl_->window && impl_->drawnSizes) {
+        // The window's surface still holds the frame last presented.
+        readBack = impl_->ReadBack(error);
+        if (!readBack) return false;
+        frame = readBack.get();
+    } else if (impl_->window) {
         if (!impl_->lastList) {
             error = "the window keeps no frame for a screenshot (KeepFramesForScreenshots)";
             return false;
