@@ -47,7 +47,11 @@ bool MenuIsInteractive(Runtime& rt) {
     return !button || button->IsInteractable();
 }
 
-void Report(benchmark::State& state, HeadlessGame& game, ScreenSize size) {
+/// Rasterisations so far: those the measured frames make are counted apart, as none should be made
+/// once the pictures settled.
+std::size_t Rasterised(HeadlessGame& game) { return game.softwareBackend()->stats().rasterisations; }
+
+void Report(benchmark::State& state, HeadlessGame& game, ScreenSize size, std::size_t rasterisedBefore) {
     const double megapixels = static_cast<double>(size.width) * size.height / 1e6;
     // Seconds per million pixels: a larger screen should cost no more per pixel.
     state.counters["s_per_megapixel"] =
@@ -55,6 +59,7 @@ void Report(benchmark::State& state, HeadlessGame& game, ScreenSize size) {
     const auto stats = game.softwareBackend()->stats();
     state.counters["picture_mb"] = static_cast<double>(stats.pictureBytes + stats.drawnSizeBytes) / (1 << 20);
     state.counters["rasterisations"] = static_cast<double>(stats.rasterisations);
+    state.counters["rasterised_measured"] = static_cast<double>(stats.rasterisations - rasterisedBefore);
     Log::SetMinimumLevel(LogLevel::Info);
 }
 
@@ -81,11 +86,12 @@ void MenuFrame(benchmark::State& state, ScreenSize size) {
     }
     for (int i = 0; i < 180; ++i) rt.Frame(kStep); // past the menu's entrance
     WarmUp(*game);
+    const std::size_t rasterisedBefore = Rasterised(*game);
     for (auto _ : state) {
         rt.Frame(kStep);
         benchmark::ClobberMemory();
     }
-    Report(state, *game, size);
+    Report(state, *game, size, rasterisedBefore);
 }
 
 void GameFrame(benchmark::State& state, ScreenSize size) {
@@ -111,12 +117,13 @@ void GameFrame(benchmark::State& state, ScreenSize size) {
     played(300); // pieces in the air and in the bins
     game->DrawFrames(true);
     played(kWarmFrames);
+    const std::size_t rasterisedBefore = Rasterised(*game);
     for (auto _ : state) {
         bot.BeforeFrame();
         rt.Frame(kStep);
         benchmark::ClobberMemory();
     }
-    Report(state, *game, size);
+    Report(state, *game, size, rasterisedBefore);
 }
 
 void RainFrame(benchmark::State& state, ScreenSize size) {
@@ -138,11 +145,12 @@ void RainFrame(benchmark::State& state, ScreenSize size) {
     // 101 pieces in ten seconds, then two more for the pile to settle.
     for (int i = 0; i < 12 * 60; ++i) rt.Frame(kStep);
     WarmUp(*game);
+    const std::size_t rasterisedBefore = Rasterised(*game);
     for (auto _ : state) {
         rt.Frame(kStep);
         benchmark::ClobberMemory();
     }
-    Report(state, *game, size);
+    Report(state, *game, size, rasterisedBefore);
 }
 
 void Register(const char* kind, void (*run)(benchmark::State&, ScreenSize), ScreenSize size) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_render_backend.h"
 
 #include "engine/core/log.h"
+#include "platform/sdl/dirty_rectangles.h"
 #include "platform/sdl/sdl_drawn_size_copies.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_picture_cache.h"
@@ -79,6 +80,69 @@ bool MayBeVisible(const engine::Rect& rect, engine::Vector2 pivot, float degrees
     }
     return maxX >= 0.0f && maxY >= 0.0f && minX <= static_cast<float>(screenW) && minY <= static_cast<float>(screenH);
 }
+/// The pixels a draw over `rect` may reach, with a margin for the whole-pixel rounding of SDL's own
+/// placement; turned (or flipped) by `degrees` about `pivot`, with a wider one for the rounding of
+/// the turned picture's size and place.
+PixelBox ReachOf(const engine::Rect& rect, engine::Vector2 pivot, float degrees, bool turned) {
+    if (!turned) {
+        return {static_cast<int>(std::floor(rect.x)) - 1, static_cast<int>(std::floor(rect.y)) - 1,
+                static_cast<int>(std::ceil(rect.x + rect.width)) + 1, static_cast<int>(std::ceil(rect.y + rect.height)) + 1};
+    }
+    const float px = rect.x + rect.width * pivot.x;
+    const float py = rect.y + rect.height * pivot.y;
+    const double radians = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+    const float c = static_cast<float>(std::cos(radians));
+    const float s = static_cast<float>(std::sin(radians));
+    float minX = px;
+    float maxX = px;
+    float minY = py;
+    float maxY = py;
+    // Either way round, so that no convention of the turn's sense can leave a corner out.
+    for (const float sine : {s, -s}) {
+        for (const float cornerX : {rect.x, rect.x + rect.width}) {
+            for (const float cornerY : {rect.y, rect.y + rect.height}) {
+                const float dx = cornerX - px;
+                const float dy = cornerY - py;
+                const float x = px + dx * c - dy * sine;
+                const float y = py + dx * sine + dy * c;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    constexpr float kMargin = 4.0f;
+    return {static_cast<int>(std::floor(minX - kMargin)), static_cast<int>(std::floor(minY - kMargin)),
+            static_cast<int>(std::ceil(maxX + kMargin)), static_cast<int>(std::ceil(maxY + kMargin))};
+}
+
+PixelBox BoxOf(const SDL_Rect& rect) { return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h}; }
+SDL_Rect RectOf(const PixelBox& box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
+
+struct TextPlace {
+    engine::Rect spot;     ///< where the rendered lines go, before rounding to whole pixels
+    engine::Vector2 centre; ///< what a turned text turns about
+};
+
+TextPlace PlaceText(const engine::TextDraw& text, engine::Vector2 offset, int width, int height) {
+    const engine::Rect r{text.rect.x + offset.x, text.rect.y + offset.y, text.rect.width, text.rect.height};
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    float x = r.x;
+    if (text.horizontal == engine::HorizontalAlign::Center) x = r.x + (r.width - w) * 0.5f;
+    if (text.horizontal == engine::HorizontalAlign::Right) x = r.x + r.width - w;
+    float y = r.y;
+    if (text.vertical == engine::VerticalAlign::Middle) y = r.y + (r.height - h) * 0.5f;
+    if (text.vertical == engine::VerticalAlign::Bottom) y = r.y + r.height - h;
+    return {{x, y, w, h}, r.Center()};
+}
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    return hash * 0x100000001B3ull;
+}
+
 /// The GL_RENDERER string of the renderer's context; empty when it is not a GL renderer.
 std::string GlRendererString(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -128,7 +192,6 @@ struct SdlRenderBackend::Impl {
 
     void MakeComposite() {
         composite.reset();
-        lastFingerprints.clear();
         Uint32 format = SDL_PIXELFORMAT_RGBA32;
         if (surface) {
             format = surface->format->format;
@@ -148,18 +211,41 @@ struct SdlRenderBackend::Impl {
         if (SDL_GetRendererOutputSize(renderer.get(), &w, &h) == 0 && (w != width || h != height)) {
             width = w;
             height = h;
-            if (composite) MakeComposite();
+            drawAll = true;
+            if (drawnSizes) MakeComposite();
         }
     }
 
+    /// What a sprite is drawn from: the texture and the name of its pixels.
+    struct SpriteSource {
+        SDL_Texture* raster = nullptr;  ///< the picture cache's; its pixels are what the draw shows
+        SDL_Texture* texture = nullptr; ///< what is drawn: the raster or a copy of it stretched
+        std::uint64_t picture = 0;
+        engine::Rect rect; ///< on the surface
+        bool turned = false;
+    };
+
     void Draw(const engine::DrawList& list, engine::Color clear);
-    void DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset, std::size_t begin,
-                     std::size_t end, bool clearFirst);
+    void Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset, const SDL_Rect& screenClip,
+                std::size_t back);
+    /// Draws entries [begin, end) over the area (all of the surface when null), on the clear colour
+    /// or on what `back` holds there.
+    void DrawArea(const engine::DrawList& list, engine::Color clear, bool inset, const SDL_Rect* area,
+                  std::size_t begin, std::size_t end, SDL_Texture* back);
+    /// How many entries at the back of this frame the composite holds, drawn into it anew if need be.
+    std::size_t Compose(const engine::DrawList& list, engine::Color clear, bool inset, std::uint64_t setting);
+    /// What the entries at the back stand for while the composite holds them: it changes each time
+    /// the composite is drawn anew, so then everything is drawn again.
+    std::uint64_t ComposedFingerprint(std::size_t i) const { return Mixed(nowPlaced[i], composite->generation); }
+    /// Starts the rasters of entries [begin, end) side by side on the picture cache's workers.
+    void Prepare(const engine::DrawList& list, engine::Vector2 offset, std::size_t begin, std::size_t end);
     void PrepareSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset);
-    void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip);
+    SpriteSource SourceOf(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
+    void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
     void DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset);
+    void ShowOnWindow();
     SdlSurfacePtr ReadBack(std::string& error);
 
     // Declared in this order so that textures go before the renderer, and the renderer before
@@ -171,19 +257,31 @@ struct SdlRenderBackend::Impl {
     SdlTextCache texts;
     SdlStreamTextures streams;
     std::optional<SdlDrawnSizeCopies> drawnSizes; ///< software renderer only
+    // SDL's software renderer draws into a surface that keeps the last frame, so only the areas
+    // where this frame's entries differ from the last one's are drawn again (a GPU draws the whole
+    // frame again for free, and its back buffer keeps nothing).
+    std::vector<DrawnEntry> lastDrawn;
+    std::vector<DrawnEntry> nowDrawn;
+    std::vector<std::uint64_t> lastPlaced; ///< the entries' placements, to tell which stay put
+    std::vector<std::uint64_t> nowPlaced;
+    bool drawingComposite = false; ///< its entries are settled: worth their exact rasters at once
     // The layers at the back of the frame that did not change since the last one, drawn once into
-    // a picture of the whole surface (software renderer only: a GPU draws them again for free).
+    // a picture of the whole surface: each area drawn again starts from its part of it.
     struct Composite {
         SdlTexturePtr texture;
         std::size_t count = 0; ///< entries it holds, from the first
         std::uint64_t setting = 0;
         std::vector<std::uint64_t> fingerprints;
+        std::uint64_t generation = 0;
     };
     std::optional<Composite> composite;
-    bool drawingComposite = false; ///< its entries are drawn the same as in the last frame
-    std::vector<std::uint64_t> fingerprints;
-    std::vector<std::uint64_t> lastFingerprints;
+    std::vector<PixelBox> dirty;  ///< where the last Draw drew; the whole surface when drawnAll
+    bool drawnAll = true;
+    bool drawAll = true; ///< the surface's pixels are not the last frame's
     std::uint64_t lastSetting = 0;
+    std::uint64_t streamFrames = 0;
+    SDL_Surface* windowSurface = nullptr;
+    void* windowPixels = nullptr;
     int width = 0;
     int height = 0;
     // A window's back buffer is gone once presented, so a screenshot draws the last frame again;
@@ -200,67 +298,168 @@ struct SdlRenderBackend::Impl {
     bool lastChanged = true;
 };
 
+void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset,
+                                    const SDL_Rect& screenClip, std::size_t back) {
+    const auto& entries = list.entries();
+    const PixelBox screen = BoxOf(screenClip);
+    nowDrawn.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        DrawnEntry& drawn = nowDrawn[i];
+        if (i < back) {
+            // Not looked up again: the composite holds its pixels, and its draw is cut by no area.
+            drawn = DrawnEntry{ComposedFingerprint(i), PixelBox{0, 0, width, height}, false};
+            continue;
+        }
+        drawn = DrawnEntry{nowPlaced[i], PixelBox{}, false};
+        const bool clipped = inset && !entry.backdrop;
+        if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
+            const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, false);
+            if (!source.texture) continue;
+            // Copies stretched to the drawn size have the raster's pixels; a raster of another size
+            // or another picture does not.
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(source.raster, nullptr, nullptr, &w, &h);
+            drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
+                                      std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
+            drawn.box = ReachOf(source.rect, sprite->pivot, sprite->rotation, source.turned);
+            SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h);
+            const PixelBox placed{static_cast<int>(source.rect.x), static_cast<int>(source.rect.y),
+                                  static_cast<int>(source.rect.x) + static_cast<int>(source.rect.width),
+                                  static_cast<int>(source.rect.y) + static_cast<int>(source.rect.height)};
+            // A stretch on the fly scales whatever the clip leaves of it, unless it reaches past
+            // the surface (then it is stretched whole and cut after); a turned picture is
+            // stretched whole before it is turned and placed.
+            // A turned picture is drawn whole too: each area it reaches into would turn it again.
+            drawn.drawnWhole = source.turned ||
+                               ((w != placed.right - placed.left || h != placed.bottom - placed.top) &&
+                                PixelBox{0, 0, width, height}.Contains(placed));
+        } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
+            if (text->color.a <= 0.0f) continue;
+            const SdlTextCache::Rendered* rendered = texts.Get(*text);
+            if (!rendered) continue;
+            const TextPlace place = PlaceText(*text, offset, rendered->width, rendered->height);
+            const engine::Rect& spot = place.spot;
+            if (text->rotation == 0.0f || spot.width <= 0.0f || spot.height <= 0.0f) {
+                drawn.box = ReachOf(spot, {}, 0.0f, false);
+            } else {
+                const engine::Vector2 pivot{(place.centre.x - spot.x) / spot.width, (place.centre.y - spot.y) / spot.height};
+                drawn.box = ReachOf(spot, pivot, text->rotation, true);
+            }
+        } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
+            drawn.box = ReachOf({rect->rect.x + offset.x, rect->rect.y + offset.y, rect->rect.width, rect->rect.height},
+                                {}, 0.0f, false);
+        } else if (const auto* stream = std::get_if<engine::StreamDraw>(&entry.item)) {
+            // A video's frame changes behind the same picture: drawn again every time.
+            drawn.fingerprint = Mixed(drawn.fingerprint, ++streamFrames);
+            drawn.box = ReachOf({stream->rect.x + offset.x, stream->rect.y + offset.y, stream->rect.width,
+                                 stream->rect.height},
+                                {}, 0.0f, false);
+            drawn.drawnWhole = true;
+        }
+        if (clipped) drawn.box = drawn.box.Intersected(screen);
+        if (drawn.box.empty()) drawn.box = PixelBox{};
+    }
+}
+
 void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color clear) {
     // The game's screen may be an upright area in the middle of a wider surface: everything moves
     // into it and is cut at its edges, except the backdrop, which fills the surface around it.
     const engine::Rect& viewport = list.viewport();
     const bool inset = viewport.width > 0.0f && viewport.height > 0.0f &&
                        (viewport.width < static_cast<float>(width) || viewport.height < static_cast<float>(height));
+    const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+    if (!drawnSizes) {
+        Prepare(list, offset, 0, list.entries().size());
+        DrawArea(list, clear, inset, nullptr, 0, list.entries().size(), nullptr);
+        streams.EndFrame();
+        pictures.EndFrame();
+        return;
+    }
+    const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+                              static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
     const auto& entries = list.entries();
-    std::size_t from = 0;
-    if (composite) {
-        // The same clear colour, surface and viewport, and the same entries at the back as the last
-        // frame: those are the settled layers, drawn once into the composite and copied from then on.
-        const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
-        fingerprints.resize(entries.size());
-        for (std::size_t i = 0; i < entries.size(); ++i) fingerprints[i] = DrawnFingerprint(entries[i], offset);
-        const std::uint64_t setting = SettingFingerprint(viewport, clear);
-        const auto samePrefix = [&](const std::vector<std::uint64_t>& other, std::size_t count) {
-            return count <= fingerprints.size() && count <= other.size() &&
-                   std::equal(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(count), fingerprints.begin());
-        };
-        if (composite->count > 0 && setting == composite->setting && samePrefix(composite->fingerprints, composite->count)) {
-            from = composite->count;
-        } else {
-            std::size_t settled = 0;
-            if (setting == lastSetting) {
-                const std::size_t common = std::min(fingerprints.size(), lastFingerprints.size());
-                while (settled < common && fingerprints[settled] == lastFingerprints[settled] &&
-                       !std::holds_alternative<engine::StreamDraw>(entries[settled].item)) {
-                    ++settled;
-                }
-            }
-            composite->count = 0;
-            if (settled > 0 && SDL_SetRenderTarget(renderer.get(), composite->texture.get()) == 0) {
-                drawingComposite = true;
-                DrawEntries(list, clear, inset, 0, settled, true);
-                drawingComposite = false;
-                SDL_SetRenderTarget(renderer.get(), nullptr);
-                composite->count = settled;
-                composite->setting = setting;
-                composite->fingerprints.assign(fingerprints.begin(), fingerprints.begin() + static_cast<std::ptrdiff_t>(settled));
-                from = settled;
-            }
-        }
-        lastFingerprints.swap(fingerprints);
-        lastSetting = setting;
-    }
-    if (from > 0) {
-        // Every pixel as the composite holds it, alpha included, as if its layers were drawn here.
-        SDL_SetTextureBlendMode(composite->texture.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer.get(), composite->texture.get(), nullptr, nullptr);
-        DrawEntries(list, clear, inset, from, entries.size(), false);
+    nowPlaced.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) nowPlaced[i] = DrawnFingerprint(entries[i], offset);
+    const std::uint64_t setting = SettingFingerprint(viewport, clear);
+    const PixelBox whole{0, 0, width, height};
+    drawnAll = drawAll || setting != lastSetting;
+    const std::size_t back = Compose(list, clear, inset, setting);
+    // The survey below looks up the pictures in front of the composite; their rasters start side
+    // by side on the cache's workers first.
+    Prepare(list, offset, back, entries.size());
+    Survey(list, inset, offset, screenClip, back);
+    dirty = drawnAll ? std::vector<PixelBox>{whole} : DirtyRectangles(lastDrawn, nowDrawn, whole);
+    if (!drawnAll && dirty.size() == 1 && dirty.front() == whole) drawnAll = true;
+    SDL_Texture* backdrop = back > 0 ? composite->texture.get() : nullptr;
+    const std::size_t count = list.entries().size();
+    if (drawnAll) {
+        DrawArea(list, clear, inset, nullptr, back, count, backdrop);
     } else {
-        DrawEntries(list, clear, inset, 0, entries.size(), true);
+        for (const PixelBox& box : dirty) {
+            const SDL_Rect area = RectOf(box);
+            DrawArea(list, clear, inset, &area, back, count, backdrop);
+        }
     }
+    drawAll = false;
+    lastSetting = setting;
+    lastDrawn.swap(nowDrawn);
+    lastPlaced.swap(nowPlaced);
     streams.EndFrame();
-    if (drawnSizes) drawnSizes->EndFrame();
+    drawnSizes->EndFrame();
     pictures.EndFrame();
 }
 
-void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset,
-                                         std::size_t begin, std::size_t end, bool clearFirst) {
-    if (clearFirst) {
+std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine::Color clear, bool inset,
+                                            std::uint64_t setting) {
+    if (!composite) return 0;
+    const auto samePrefix = [&](const std::vector<std::uint64_t>& other, std::size_t count) {
+        return count <= nowPlaced.size() && count <= other.size() &&
+               std::equal(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(count), nowPlaced.begin());
+    };
+    if (composite->count > 0 && setting == composite->setting && samePrefix(composite->fingerprints, composite->count)) {
+        return composite->count;
+    }
+    // The same entries at the back as the last frame, placed the same, are the settled layers.
+    std::size_t settled = 0;
+    if (setting == lastSetting) {
+        const auto& entries = list.entries();
+        const std::size_t common = std::min(nowPlaced.size(), lastPlaced.size());
+        while (settled < common && nowPlaced[settled] == lastPlaced[settled] &&
+               !std::holds_alternative<engine::StreamDraw>(entries[settled].item)) {
+            ++settled;
+        }
+    }
+    composite->count = 0;
+    ++composite->generation;
+    if (settled == 0 || SDL_SetRenderTarget(renderer.get(), composite->texture.get()) != 0) return 0;
+    drawingComposite = true;
+    const engine::Rect& viewport = list.viewport();
+    Prepare(list, inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{}, 0, settled);
+    DrawArea(list, clear, inset, nullptr, 0, settled, nullptr);
+    drawingComposite = false;
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    composite->count = settled;
+    composite->setting = setting;
+    composite->fingerprints.assign(nowPlaced.begin(), nowPlaced.begin() + static_cast<std::ptrdiff_t>(settled));
+    return settled;
+}
+
+void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Color clear, bool inset,
+                                      const SDL_Rect* area, std::size_t begin, std::size_t end, SDL_Texture* back) {
+    SDL_RenderSetClipRect(renderer.get(), area);
+    if (back) {
+        // Every pixel as the composite holds it, alpha included, as if its layers were drawn here.
+        SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer.get(), back, area, area);
+    } else if (area) {
+        // A clear ignores the clip; a fill without blending writes the same pixels inside it.
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+        const SDL_Rect all{0, 0, width, height};
+        SDL_RenderFillRect(renderer.get(), &all);
+    } else {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
         SDL_RenderClear(renderer.get());
@@ -269,21 +468,25 @@ void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::C
     const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
     const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                               static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
-    bool clipped = false;
+    SDL_Rect areaOnScreen{};
+    const bool screenInArea = !area || SDL_IntersectRect(area, &screenClip, &areaOnScreen) == SDL_TRUE;
+    // The clip for entries cut at the screen's edge, and for the others.
+    const SDL_Rect* screenCut = area ? &areaOnScreen : &screenClip;
+    const SDL_Rect* uncut = area;
+    const SDL_Rect* current = area;
     const auto& entries = list.entries();
-    // The pictures the draws below will ask for are started side by side on the cache's workers.
-    for (std::size_t i = begin; i < end; ++i) {
-        if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entries[i].item)) PrepareSprite(*sprite, offset);
-    }
     for (std::size_t i = begin; i < end; ++i) {
         const auto& entry = entries[i];
+        if (area && !nowDrawn[i].box.Intersects(BoxOf(*area))) continue;
         const bool clip = inset && !entry.backdrop;
-        if (clip != clipped) {
-            SDL_RenderSetClipRect(renderer.get(), clip ? &screenClip : nullptr);
-            clipped = clip;
+        if (clip && !screenInArea) continue;
+        const SDL_Rect* wanted = clip ? screenCut : uncut;
+        if (wanted != current) {
+            SDL_RenderSetClipRect(renderer.get(), wanted);
+            current = wanted;
         }
         if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
-            DrawSprite(*sprite, offset, clipped ? &screenClip : nullptr);
+            DrawSprite(*sprite, offset, clip ? &screenClip : nullptr, drawingComposite);
         } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
             DrawText(*text, offset);
         } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
@@ -292,7 +495,7 @@ void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::C
             DrawStream(*stream, offset);
         }
     }
-    if (clipped) SDL_RenderSetClipRect(renderer.get(), nullptr);
+    if (current) SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
 void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset) {
@@ -303,6 +506,14 @@ void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine
     SDL_SetTextureAlphaMod(texture, ToByte(stream.tint.a));
     const SDL_FRect dst{stream.rect.x + offset.x, stream.rect.y + offset.y, stream.rect.width, stream.rect.height};
     SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
+}
+
+void SdlRenderBackend::Impl::Prepare(const engine::DrawList& list, engine::Vector2 offset, std::size_t begin,
+                                     std::size_t end) {
+    const auto& entries = list.entries();
+    for (std::size_t i = begin; i < end; ++i) {
+        if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entries[i].item)) PrepareSprite(*sprite, offset);
+    }
 }
 
 void SdlRenderBackend::Impl::PrepareSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset) {
@@ -316,31 +527,43 @@ void SdlRenderBackend::Impl::PrepareSprite(const engine::SpriteDraw& sprite, eng
     }
 }
 
-void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset,
-                                        const SDL_Rect* clip) {
-    const engine::Rect r{sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
-    if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return;
+SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engine::SpriteDraw& sprite,
+                                                                      engine::Vector2 offset, const SDL_Rect* clip,
+                                                                      bool settled) {
+    SpriteSource source;
+    source.rect = {sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
+    source.turned = sprite.rotation != 0.0f || sprite.flipX || sprite.flipY;
+    const engine::Rect& r = source.rect;
+    if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return source;
     // Off-screen pieces would still cost a raster at their size.
-    if (!MayBeVisible(r, sprite.pivot, sprite.rotation, width, height)) return;
-    std::uint64_t picture = 0;
+    if (!MayBeVisible(r, sprite.pivot, sprite.rotation, width, height)) return source;
     // The software renderer draws over the whole pixels the sizes cut down to; a raster of that
     // size is drawn as it is, with no stretch at all.
-    SDL_Texture* texture = drawnSizes ? pictures.GetAtDrawnSize(sprite.image, static_cast<int>(r.width),
-                                                                static_cast<int>(r.height), drawingComposite,
-                                                                &picture)
-                                      : pictures.Get(sprite.image, r.width, r.height, &picture);
-    if (!texture) return;
-    // The software renderer draws over the whole pixels the rectangle's sizes cut down to.
-    if (drawnSizes && r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {
-        const bool turned = sprite.rotation != 0.0f || sprite.flipX || sprite.flipY;
-        const SDL_Rect drawn{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                             static_cast<int>(r.height)};
-        // Stretched on the fly, a picture that crosses the edge of the screen's area is cut before
-        // the stretch, which rounds its pixels a little differently: such a draw stays as it was.
-        SDL_Rect inside;
-        const bool cut = !turned && clip && (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
-        if (!cut) texture = drawnSizes->Get(texture, picture, static_cast<int>(r.width), static_cast<int>(r.height), turned);
+    source.raster = drawnSizes ? pictures.GetAtDrawnSize(sprite.image, static_cast<int>(r.width),
+                                                         static_cast<int>(r.height), settled, &source.picture)
+                               : pictures.Get(sprite.image, r.width, r.height, &source.picture);
+    source.texture = source.raster;
+    if (!source.raster || !drawnSizes) return source;
+    const SDL_Rect drawn{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)};
+    // Stretched on the fly, a picture that crosses the edge of the screen's area is cut before
+    // the stretch, which rounds its pixels a little differently: such a draw stays as it was.
+    SDL_Rect inside;
+    const bool cut =
+        !source.turned && clip && (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
+    if (cut) return source;
+    if (r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {
+        source.texture = drawnSizes->Get(source.raster, source.picture, drawn.w, drawn.h, source.turned);
     }
+    return source;
+}
+
+void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset,
+                                        const SDL_Rect* clip, bool settled) {
+    const SpriteSource source = SourceOf(sprite, offset, clip, settled);
+    SDL_Texture* texture = source.texture;
+    if (!texture) return;
+    const engine::Rect& r = source.rect;
     SDL_SetTextureColorMod(texture, ToByte(sprite.tint.r), ToByte(sprite.tint.g), ToByte(sprite.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(sprite.tint.a));
     const SDL_FRect dst{r.x, r.y, r.width, r.height};
@@ -359,27 +582,19 @@ void SdlRenderBackend::Impl::DrawText(const engine::TextDraw& text, engine::Vect
     if (text.color.a <= 0.0f) return;
     const SdlTextCache::Rendered* rendered = texts.Get(text);
     if (!rendered) return;
-    const engine::Rect r{text.rect.x + offset.x, text.rect.y + offset.y, text.rect.width, text.rect.height};
-    const float w = static_cast<float>(rendered->width);
-    const float h = static_cast<float>(rendered->height);
-    float x = r.x;
-    if (text.horizontal == engine::HorizontalAlign::Center) x = r.x + (r.width - w) * 0.5f;
-    if (text.horizontal == engine::HorizontalAlign::Right) x = r.x + r.width - w;
-    float y = r.y;
-    if (text.vertical == engine::VerticalAlign::Middle) y = r.y + (r.height - h) * 0.5f;
-    if (text.vertical == engine::VerticalAlign::Bottom) y = r.y + r.height - h;
+    const TextPlace place = PlaceText(text, offset, rendered->width, rendered->height);
     SDL_Texture* texture = rendered->texture.get();
     SDL_SetTextureColorMod(texture, ToByte(text.color.r), ToByte(text.color.g), ToByte(text.color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(text.color.a));
+    const engine::Rect& spot = place.spot;
     if (text.rotation == 0.0f) {
         // Glyphs are rendered for whole pixels; a fractional offset would blur every stem.
-        const SDL_FRect dst{std::round(x), std::round(y), w, h};
+        const SDL_FRect dst{std::round(spot.x), std::round(spot.y), spot.width, spot.height};
         SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
         return;
     }
-    const SDL_FRect dst{x, y, w, h};
-    const engine::Vector2 middle = r.Center();
-    const SDL_FPoint centre{middle.x - x, middle.y - y};
+    const SDL_FRect dst{spot.x, spot.y, spot.width, spot.height};
+    const SDL_FPoint centre{place.centre.x - spot.x, place.centre.y - spot.y};
     SDL_RenderCopyExF(renderer.get(), texture, nullptr, &dst, -static_cast<double>(text.rotation), &centre,
                       SDL_FLIP_NONE);
 }
@@ -488,13 +703,37 @@ int SdlRenderBackend::width() const { return impl_->width; }
 int SdlRenderBackend::height() const { return impl_->height; }
 
 void SdlRenderBackend::Resize() {
-    if (impl_->window) impl_->RefreshSize();
+    if (!impl_->window) return;
+    impl_->RefreshSize();
+    impl_->drawAll = true;
+}
+
+void SdlRenderBackend::Impl::ShowOnWindow() {
+    if (drawnSizes && !drawnAll && !dirty.empty()) {
+        // Only what was drawn again goes to the screen.
+        SDL_RenderFlush(renderer.get());
+        std::vector<SDL_Rect> rects;
+        rects.reserve(dirty.size());
+        for (const PixelBox& box : dirty) rects.push_back(RectOf(box));
+        if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) == 0) return;
+    }
+    SDL_RenderPresent(renderer.get());
 }
 
 void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear) {
     Impl& d = *impl_;
     if (d.window) {
         d.RefreshSize();
+        if (d.drawnSizes) {
+            // The software renderer draws into the window's own surface, which keeps the last frame
+            // until the window makes it again (when its size changes): then all of it is drawn.
+            SDL_Surface* shown = SDL_GetWindowSurface(d.window);
+            if (shown != d.windowSurface || (shown && shown->pixels != d.windowPixels)) {
+                d.windowSurface = shown;
+                d.windowPixels = shown ? shown->pixels : nullptr;
+                d.drawAll = true;
+            }
+        }
         // A frame the same as the one on screen is not drawn again, but still now and then: some
         // window systems lose what a window showed when it was covered.
         const std::uint64_t fingerprint = list.Fingerprint() ^ (std::uint64_t{ToByte(clear.r)} << 8 |
@@ -512,11 +751,12 @@ void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear
     d.Draw(list, clear);
     d.presented = true;
     if (d.window) {
-        if (d.keepLastList) {
+        // The software renderer's window surface keeps the frame itself.
+        if (d.keepLastList && !d.drawnSizes) {
             d.lastList = list;
             d.lastClear = clear;
         }
-        SDL_RenderPresent(d.renderer.get());
+        d.ShowOnWindow();
     } else {
         SDL_RenderFlush(d.renderer.get());
     }
@@ -536,7 +776,12 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& file, std::string& erro
     }
     SDL_Surface* frame = impl_->surface.get();
     SdlSurfacePtr readBack;
-    if (impl_->window) {
+    if (impl_->window && impl_->drawnSizes) {
+        // The window's surface still holds the frame last presented.
+        readBack = impl_->ReadBack(error);
+        if (!readBack) return false;
+        frame = readBack.get();
+    } else if (impl_->window) {
         if (!impl_->lastList) {
             error = "the window keeps no frame for a screenshot (KeepFramesForScreenshots)";
             return false;

@@ -50,7 +50,8 @@ public:
     bool SaveScreenshot(const std::string& file, std::string& error) override;
 
     /// A window's frame is gone once presented; a screenshot of it needs the frame's draw list,
-    /// which is copied every frame only when this is on.
+    /// which is copied every frame only when this is on (and only for a GPU: SDL's software
+    /// renderer draws into the window's own surface, which keeps the frame).
     void KeepFramesForScreenshots(bool keep);
     /// Whether the last Present showed something new (always true offscreen); a window leaves a
     /// frame that did not change on screen.

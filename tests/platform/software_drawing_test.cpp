@@ -1,6 +1,6 @@
-// SDL's software renderer keeps the settled back layers of a frame in one composite, and pictures
-// rasterised or stretched to the size they are drawn; each must leave every pixel as drawing the
-// frame afresh.
+// SDL's software renderer draws a frame again only where it differs from the last one, from
+// pictures rasterised or stretched to the size they are drawn; each must leave every pixel as
+// drawing the frame afresh.
 #include "engine/render/draw_list.h"
 #include "engine/resources/asset_reader.h"
 #include "platform/sdl/sdl_context.h"
@@ -25,14 +25,16 @@ using engine::SpriteDraw;
 
 /// A small PNG with a soft alpha ramp: PNGs keep their own size, so only a stretched copy fits
 /// them to the size they are drawn.
-std::string BadgePng() {
-    SDL_Surface* badge = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_RGBA32);
+std::string BadgePng(int size = 12) {
+    SDL_Surface* badge = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     if (!badge) return {};
     for (int y = 0; y < badge->h; ++y) {
         auto* row = static_cast<Uint8*>(badge->pixels) + static_cast<std::ptrdiff_t>(y) * badge->pitch;
         for (int x = 0; x < badge->w; ++x) {
-            const Uint8 pixel[4] = {static_cast<Uint8>(40 + 18 * x), 160, static_cast<Uint8>(220 - 15 * y),
-                                    static_cast<Uint8>(255 - 12 * (x + y))};
+            const int u = x * 12 / size;
+            const int v = y * 12 / size;
+            const Uint8 pixel[4] = {static_cast<Uint8>(40 + 18 * u + x % 3 * 5), 160, static_cast<Uint8>(220 - 15 * v),
+                                    static_cast<Uint8>(255 - 12 * (u + v))};
             std::copy(pixel, pixel + 4, row + x * 4);
         }
     }
@@ -50,6 +52,8 @@ public:
     std::optional<std::string> ReadAsset(const std::string& file, std::string*) const override {
         static const std::string kBadge = BadgePng();
         if (file == "T/badge.png") return kBadge;
+        static const std::string kLargeBadge = BadgePng(64);
+        if (file == "T/large_badge.png") return kLargeBadge;
         static const std::map<std::string, std::string> kFiles = {
             // Soft edges and half-transparent parts, so that stretching and blending both show.
             {"T/back.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="64">)"
@@ -161,7 +165,7 @@ protected:
 
 platform::SdlContext* SoftwareDrawingTest::context_ = nullptr;
 
-TEST_F(SoftwareDrawingTest, RepeatedFramesDrawnFromTheCompositeAndTheCopiesMatchAFreshDraw) {
+TEST_F(SoftwareDrawingTest, RepeatedFramesDrawnWhereTheyChangedAndFromTheCopiesMatchAFreshDraw) {
     // The whole surface, and an upright area in the middle that cuts whatever reaches past it.
     for (const Rect viewport : {Rect{}, Rect{20.0f, 0.0f, 140.0f, 320.0f}}) {
         auto backend = Backend();
@@ -258,6 +262,72 @@ TEST_F(SoftwareDrawingTest, APictureThatKeepsANewSizeWithinItsSizeStepMatchesAFr
             backend->Present(scene(to, c.turn), kClear);
         }
         EXPECT_EQ(Differing(Pixels(*backend), Fresh(scene(to, c.turn))), 0u) << c.change;
+    }
+}
+
+TEST_F(SoftwareDrawingTest, FramesDrawnOnlyWhereTheyChangedMatchFreshDrawsFrameAfterFrame) {
+    // A settled scene (a sky larger than the surface, a PNG stretched to a size of its own, a turned
+    // piece, a squashed one, a haze) and one piece that moves through it, as each case says.
+    struct Case {
+        const char* motion;
+        std::function<void(DrawList&, int frame)> moving;
+        Rect viewport;
+    };
+    const auto piece = [](DrawList& list, Rect rect, float turn = 0.0f) {
+        list.Add(2, 0, Sprite("T/piece.svg", rect, turn));
+    };
+    const Case cases[] = {
+        {"across the corner of the stretched picture",
+         [&](DrawList& l, int f) { piece(l, {95.0f + 3.0f * static_cast<float>(f), 140.3f, 20.0f, 20.0f}); }, Rect{}},
+        {"turning over the turned piece",
+         [&](DrawList& l, int f) { piece(l, {40.0f + 2.5f * static_cast<float>(f), 60.6f, 25.0f, 25.0f}, 11.0f * static_cast<float>(f)); }, Rect{}},
+        {"turning the other way about a corner, squashed",
+         [&](DrawList& l, int f) {
+             SpriteDraw s = Sprite("T/piece.svg", {60.0f, 70.3f, 44.0f, 18.5f}, -23.0f * static_cast<float>(f + 1));
+             s.pivot = {0.0f, 1.0f};
+             l.Add(2, 0, s);
+         }, Rect{}},
+        {"growing as it falls past the edge",
+         [&](DrawList& l, int f) {
+             const float size = 20.0f + 3.3f * static_cast<float>(f);
+             piece(l, {150.0f, 250.0f + 9.7f * static_cast<float>(f), size, size});
+         }, Rect{}},
+        {"in and out of the list",
+         [&](DrawList& l, int f) {
+             if (f % 3 != 1) piece(l, {70.2f, 190.0f, 30.0f, 30.0f});
+         }, Rect{}},
+        {"inside an upright area with the rest cut at its edge",
+         [&](DrawList& l, int f) { piece(l, {128.0f + 4.0f * static_cast<float>(f), 112.3f, 20.0f, 20.0f}); },
+         Rect{20.0f, 0.0f, 140.0f, 320.0f}},
+    };
+    for (const Case& c : cases) {
+        const auto scene = [&](int frame) {
+            DrawList list;
+            list.SetViewport(c.viewport);
+            // A PNG stretched past the surface on every side, and over it an SVG larger than it.
+            list.AddBackdrop(0, -30, Sprite("T/badge.png", {-12.5f, -20.2f, 205.3f, 400.6f}));
+            list.AddBackdrop(0, -20, Sprite("T/back.svg", {-10.3f, -300.6f, 201.4f, 610.7f}, 0.0f, 0.6f));
+            list.Add(0, -10, Sprite("T/hill.svg", {-15.0f, 200.5f, 180.0f, 71.3f}));
+            list.Add(1, 0, Sprite("T/badge.png", {100.0f, 120.0f, 37.4f, 37.4f}));
+            list.Add(1, 1, Sprite("T/piece.svg", {50.0f, 60.0f, 41.5f, 41.5f}, 30.0f, 0.8f));
+            list.Add(1, 2, Sprite("T/piece.svg", {120.0f, 40.0f, 30.4f, 22.6f}));
+            // Across the right edge of the upright area, where it is stretched on the fly and cut.
+            list.Add(1, 3, Sprite("T/large_badge.png", {150.0f, 100.0f, 25.3f, 25.3f}));
+            engine::RectDraw haze;
+            haze.rect = {0.0f, 185.0f, 180.0f, 12.0f};
+            haze.color = Color{1.0f, 1.0f, 1.0f, 0.3f};
+            list.Add(3, 0, haze);
+            c.moving(list, frame);
+            list.Sort();
+            return list;
+        };
+        auto backend = Backend();
+        ASSERT_TRUE(backend);
+        for (int frame = 0; frame < 8; ++frame) {
+            const DrawList list = scene(frame);
+            backend->Present(list, kClear);
+            ASSERT_EQ(Differing(Pixels(*backend), Fresh(list)), 0u) << c.motion << ", frame " << frame;
+        }
     }
 }
 

@@ -1,0 +1,175 @@
+#include "platform/sdl/dirty_rectangles.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace platform {
+
+namespace {
+// Each rectangle is one more pass over the frame's entries; past this many, the two that waste the
+// least when joined become one.
+constexpr std::size_t kMostRectangles = 12;
+// Past this many changed boxes, their union is drawn again as one.
+constexpr std::size_t kMostBoxesToJoin = 48;
+// Two rectangles are joined when their union covers no more than this many pixels beyond both:
+// less than a pass over the entries costs.
+constexpr long long kJoinSlack = 48 * 48;
+// Past this share of the surface, one pass over all of it is cheaper than several over parts.
+constexpr long long kWholeSurfacePercent = 70;
+// The matching table grows with the product of the entries that differ; beyond this, everything
+// is drawn again.
+constexpr std::size_t kMostMatchCells = std::size_t{1} << 21;
+
+PixelBox Clipped(const PixelBox& box, const PixelBox& surface) {
+    PixelBox inside = box.Intersected(surface);
+    return inside.empty() ? PixelBox{} : inside;
+}
+
+/// Marks the entries of both frames that belong to the longest common subsequence of fingerprints.
+bool Match(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& now, std::vector<bool>& lastMatched,
+           std::vector<bool>& nowMatched) {
+    lastMatched.assign(last.size(), false);
+    nowMatched.assign(now.size(), false);
+    std::size_t head = 0;
+    while (head < last.size() && head < now.size() && last[head].fingerprint == now[head].fingerprint) {
+        lastMatched[head] = nowMatched[head] = true;
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < last.size() - head && tail < now.size() - head &&
+           last[last.size() - 1 - tail].fingerprint == now[now.size() - 1 - tail].fingerprint) {
+        lastMatched[last.size() - 1 - tail] = nowMatched[now.size() - 1 - tail] = true;
+        ++tail;
+    }
+    const std::size_t n = last.size() - head - tail;
+    const std::size_t m = now.size() - head - tail;
+    if (n == 0 || m == 0) return true;
+    if ((n + 1) * (m + 1) > kMostMatchCells) return false;
+    // lengths[i][j]: the longest common run of last[head+i..] and now[head+j..].
+    static thread_local std::vector<std::uint16_t> lengths;
+    lengths.assign((n + 1) * (m + 1), 0);
+    const auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return lengths[i * (m + 1) + j]; };
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            at(i, j) = last[head + i].fingerprint == now[head + j].fingerprint
+                           ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1)
+                           : std::max(at(i + 1, j), at(i, j + 1));
+        }
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < n && j < m) {
+        if (last[head + i].fingerprint == now[head + j].fingerprint) {
+            lastMatched[head + i] = nowMatched[head + j] = true;
+            ++i;
+            ++j;
+        } else if (at(i + 1, j) >= at(i, j + 1)) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return true;
+}
+
+/// Joins rectangles that waste little together, then the cheapest pairs until few are left.
+void Join(std::vector<PixelBox>& rects) {
+    if (rects.size() > kMostBoxesToJoin) {
+        // Joining pair by pair grows with the cube of their number: so many changes are one area.
+        PixelBox all;
+        for (const PixelBox& rect : rects) all = all.United(rect);
+        rects.assign(1, all);
+        return;
+    }
+    bool joined = true;
+    while (joined) {
+        joined = false;
+        for (std::size_t a = 0; a < rects.size() && !joined; ++a) {
+            for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                const PixelBox both = rects[a].United(rects[b]);
+                if (rects[a].Intersects(rects[b]) || both.area() - rects[a].area() - rects[b].area() <= kJoinSlack) {
+                    rects[a] = both;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+    }
+    while (rects.size() > kMostRectangles) {
+        std::size_t bestA = 0;
+        std::size_t bestB = 1;
+        long long bestWaste = -1;
+        for (std::size_t a = 0; a < rects.size(); ++a) {
+            for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                const long long waste = rects[a].United(rects[b]).area() - rects[a].area() - rects[b].area();
+                if (bestWaste < 0 || waste < bestWaste) {
+                    bestWaste = waste;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        }
+        rects[bestA] = rects[bestA].United(rects[bestB]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
+}
+
+/// Grows every rectangle that cuts through an entry drawn whole until it holds the entry.
+bool GrowOverWholeDraws(std::vector<PixelBox>& rects, const std::vector<DrawnEntry>& now, const PixelBox& surface) {
+    bool grew = false;
+    for (PixelBox& rect : rects) {
+        bool again = true;
+        while (again) {
+            again = false;
+            for (const DrawnEntry& entry : now) {
+                if (!entry.drawnWhole) continue;
+                const PixelBox box = Clipped(entry.box, surface);
+                if (rect.Intersects(box) && !rect.Contains(box)) {
+                    rect = rect.United(box);
+                    again = grew = true;
+                }
+            }
+        }
+    }
+    return grew;
+}
+} // namespace
+
+PixelBox PixelBox::United(const PixelBox& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+PixelBox PixelBox::Intersected(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+std::vector<PixelBox> DirtyRectangles(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& now,
+                                      const PixelBox& surface) {
+    std::vector<bool> lastMatched;
+    std::vector<bool> nowMatched;
+    if (!Match(last, now, lastMatched, nowMatched)) return {surface};
+    std::vector<PixelBox> rects;
+    const auto add = [&](const std::vector<DrawnEntry>& entries, const std::vector<bool>& matched) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (matched[i]) continue;
+            const PixelBox box = Clipped(entries[i].box, surface);
+            if (!box.empty()) rects.push_back(box);
+        }
+    };
+    add(last, lastMatched);
+    add(now, nowMatched);
+    do {
+        Join(rects);
+        long long total = 0;
+        for (const PixelBox& rect : rects) total += rect.area();
+        if (total * 100 >= surface.area() * kWholeSurfacePercent) return {surface};
+    } while (GrowOverWholeDraws(rects, now, surface));
+    return rects;
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+/// A rectangle of whole surface pixels, its right and bottom edges outside it.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(right - left) * (bottom - top); }
+    bool Intersects(const PixelBox& other) const {
+        return !empty() && !other.empty() && left < other.right && other.left < right && top < other.bottom &&
+               other.top < bottom;
+    }
+    bool Contains(const PixelBox& other) const {
+        return other.empty() || (left <= other.left && top <= other.top && other.right <= right && other.bottom <= bottom);
+    }
+    PixelBox United(const PixelBox& other) const;
+    PixelBox Intersected(const PixelBox& other) const;
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// One entry of a frame's draw list as far as its pixels go: what it draws and where it may touch.
+struct DrawnEntry {
+    std::uint64_t fingerprint = 0; ///< equal for draws that leave the same pixels
+    PixelBox box;                  ///< every pixel the draw may change lies inside
+    /// A draw cut by the clip leaves other pixels than the same draw uncut (a stretch on the fly
+    /// scales the part left inside): an area that reaches into it must take all of it.
+    bool drawnWhole = false;
+};
+
+/// The parts of the surface whose pixels may differ between two frames, as a few rectangles.
+/// Entries of both frames are matched in order, the longest run of equal fingerprints that keeps
+/// the order of both: a pixel that no unmatched entry touches sees the same draws in the same order,
+/// so only the boxes of the unmatched ones need drawing again. Rectangles close to each other are
+/// joined (one draw pass over their entries each), and an area that cuts through an entry drawn
+/// whole grows to hold that entry. The surface's box comes back when nothing is worth matching.
+std::vector<PixelBox> DirtyRectangles(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& now,
+                                      const PixelBox& surface);
+
+} // namespace platform

@@ -1,0 +1,131 @@
+// The rectangles a frame is drawn again in must hold every pixel that two frames' draw lists can
+// leave different, and nothing needs drawing when the lists are the same.
+#include "platform/sdl/dirty_rectangles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+using platform::DirtyRectangles;
+using platform::DrawnEntry;
+using platform::PixelBox;
+
+constexpr PixelBox kSurface{0, 0, 96, 160};
+
+/// A stand-in for blending: every draw mixes its fingerprint into the pixels it covers, so that
+/// any change of what covers a pixel, or of the order, shows.
+std::vector<std::uint64_t> Paint(const std::vector<DrawnEntry>& entries) {
+    std::vector<std::uint64_t> pixels(static_cast<std::size_t>(kSurface.area()), 7);
+    for (const DrawnEntry& entry : entries) {
+        const PixelBox box = entry.box.Intersected(kSurface);
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                std::uint64_t& p = pixels[static_cast<std::size_t>(y * kSurface.right + x)];
+                p = (p ^ entry.fingerprint) * 0x100000001B3ull;
+            }
+        }
+    }
+    return pixels;
+}
+
+/// How many pixels differ between the frames outside every rectangle.
+int DifferingOutside(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& now,
+                     const std::vector<PixelBox>& rects) {
+    const auto before = Paint(last);
+    const auto after = Paint(now);
+    int differing = 0;
+    for (int y = 0; y < kSurface.bottom; ++y) {
+        for (int x = 0; x < kSurface.right; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * kSurface.right + x);
+            bool covered = false;
+            for (const PixelBox& rect : rects) covered = covered || rect.Contains(PixelBox{x, y, x + 1, y + 1});
+            differing += !covered && before[i] != after[i];
+        }
+    }
+    return differing;
+}
+
+DrawnEntry Entry(std::uint64_t fingerprint, PixelBox box, bool whole = false) { return {fingerprint, box, whole}; }
+
+std::vector<DrawnEntry> Scene() {
+    return {Entry(1, {0, 0, 96, 160}), Entry(2, {10, 100, 90, 130}), Entry(3, {20, 20, 36, 36}),
+            Entry(4, {40, 30, 60, 50}), Entry(5, {-8, 140, 20, 170}), Entry(6, {0, 150, 96, 160})};
+}
+
+TEST(DirtyRectanglesTest, TheSameListLeavesNothingToDraw) {
+    EXPECT_TRUE(DirtyRectangles(Scene(), Scene(), kSurface).empty());
+}
+
+TEST(DirtyRectanglesTest, EveryChangedPixelLiesInARectangleAndFewElseDo) {
+    struct Case {
+        const char* change;
+        std::function<void(std::vector<DrawnEntry>&)> apply;
+        long long mostArea; ///< what drawing the change again may cost at most
+    };
+    const Case cases[] = {
+        {"a piece moves", [](auto& e) { e[2] = Entry(30, {24, 20, 40, 36}); }, 20 * 16},
+        {"a piece comes in", [](auto& e) { e.insert(e.begin() + 3, Entry(31, {70, 60, 80, 70})); }, 100},
+        {"a piece goes", [](auto& e) { e.erase(e.begin() + 3); }, 400},
+        {"two overlapping pieces swap", [](auto& e) { std::swap(e[2], e[3]); }, 40 * 30},
+        {"the back changes", [](auto& e) { e[0] = Entry(32, {0, 0, 96, 160}); }, kSurface.area()},
+        {"a piece reaches off the surface", [](auto& e) { e[4] = Entry(33, {-9, 141, 20, 171}); }, 20 * 20},
+        {"all of it goes", [](auto& e) { e.clear(); }, kSurface.area()},
+    };
+    for (const Case& c : cases) {
+        std::vector<DrawnEntry> now = Scene();
+        c.apply(now);
+        const auto rects = DirtyRectangles(Scene(), now, kSurface);
+        EXPECT_EQ(DifferingOutside(Scene(), now, rects), 0) << c.change;
+        long long area = 0;
+        for (const PixelBox& rect : rects) {
+            EXPECT_TRUE(kSurface.Contains(rect)) << c.change;
+            area += rect.area();
+        }
+        EXPECT_LE(area, c.mostArea) << c.change;
+    }
+}
+
+TEST(DirtyRectanglesTest, RandomChangesToManyPiecesStayInsideTheRectangles) {
+    std::mt19937 random(12345);
+    const auto box = [&] {
+        const int x = static_cast<int>(random() % 110) - 10;
+        const int y = static_cast<int>(random() % 180) - 10;
+        return PixelBox{x, y, x + 2 + static_cast<int>(random() % 30), y + 2 + static_cast<int>(random() % 30)};
+    };
+    std::uint64_t next = 100;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<DrawnEntry> last;
+        for (int i = 0; i < 40; ++i) last.push_back(Entry(next++, box()));
+        std::vector<DrawnEntry> now = last;
+        for (int change = static_cast<int>(random() % 12); change > 0 && !now.empty(); --change) {
+            const std::size_t at = random() % now.size();
+            switch (random() % 4) {
+            case 0: now[at] = Entry(next++, box()); break;
+            case 1: now.erase(now.begin() + static_cast<std::ptrdiff_t>(at)); break;
+            case 2: now.insert(now.begin() + static_cast<std::ptrdiff_t>(at), Entry(next++, box())); break;
+            default: std::swap(now[at], now[random() % now.size()]); break;
+            }
+        }
+        EXPECT_EQ(DifferingOutside(last, now, DirtyRectangles(last, now, kSurface)), 0) << "round " << round;
+    }
+}
+
+TEST(DirtyRectanglesTest, ARectangleThatCutsAnEntryDrawnWholeTakesAllOfIt) {
+    std::vector<DrawnEntry> last = Scene();
+    last.push_back(Entry(40, {50, 60, 80, 90}, true));
+    last.push_back(Entry(41, {70, 80, 74, 84}));
+    std::vector<DrawnEntry> now = last;
+    now.back() = Entry(42, {75, 85, 79, 89}); // moves over the corner of the whole one
+    const auto rects = DirtyRectangles(last, now, kSurface);
+    ASSERT_FALSE(rects.empty());
+    for (const PixelBox& rect : rects) {
+        EXPECT_TRUE(!rect.Intersects(now[6].box) || rect.Contains(now[6].box));
+    }
+}
+
+} // namespace
