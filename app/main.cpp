@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_device_services.h"
+#include "platform/sdl/sdl_gl_probe.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
@@ -25,9 +26,14 @@
 #include "progression/player_state.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace {
+
+// Far longer than a driver takes to open a context; past it the window's renderer asks for itself.
+constexpr int kGlProbeWaitMs = 3000;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "binwhirl: %s\n", message.c_str());
@@ -54,6 +60,15 @@ int main(int argc, char** argv) {
         std::string text;
         if (!app::Replay::ReadFile(options.replayFile, text, error)) return Fail(error);
         if (!app::Replay::Parse(text, options.replayFile, replay, error)) return Fail(error);
+    }
+
+    // Started before SDL, and answered while the content loads: whether the display's OpenGL draws on
+    // the CPU, learnt without loading its driver here (see SdlGlProbe).
+    const char* rendererAsked = std::getenv("BINWHIRL_RENDERER");
+    std::optional<platform::SdlGlProbe> glProbe;
+    if (!options.headless &&
+        platform::ParseRendererChoice(rendererAsked ? rendererAsked : "") == platform::RendererChoice::Automatic) {
+        glProbe.emplace(platform::SdlGlProbe::Start());
     }
 
     // Headless runs need SDL only to draw screenshots in software; they never open a display.
@@ -99,6 +114,13 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::RenderBackend> backend;
     if (window) {
+        if (glProbe) {
+            const auto gl = glProbe->Answer(kGlProbeWaitMs);
+            if (gl && platform::IsSoftwareGl(*gl)) {
+                engine::Log::Info("OpenGL draws in software here (" + *gl + "): using SDL's software renderer");
+                setenv("BINWHIRL_RENDERER", "software", 1);
+            }
+        }
         backend = platform::SdlRenderBackend::CreateForWindow(*window, session->assets(), error);
     } else if (!options.screenshotFile.empty() || !options.recordDir.empty()) {
         backend = platform::SdlRenderBackend::CreateOffscreen(options.width, options.height, session->assets(), error);
