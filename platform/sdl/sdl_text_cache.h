@@ -21,7 +21,7 @@ public:
     struct Limits {
         std::size_t maxTextures = 256;
         std::size_t maxTextureBytes = std::size_t{64} << 20;
-        std::size_t maxFonts = 32;
+        std::size_t maxFonts = 8;
     };
     struct Rendered {
         SdlTexturePtr texture; ///< null when the text renders to nothing (empty, only line breaks)
