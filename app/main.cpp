@@ -28,12 +28,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 
 namespace {
 
 // Far longer than a driver takes to open a context; past it the window's renderer asks for itself.
 constexpr int kGlProbeWaitMs = 3000;
+
+#ifdef __GLIBC__
+constexpr int kOwnMappingBytes = 256 * 1024;
+#endif
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "binwhirl: %s\n", message.c_str());
@@ -43,6 +50,14 @@ int Fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures, their drawn-size copies and rendered texts are megabytes each and come and go as the
+    // screens change. glibc would move its threshold for mapping a block of its own up past their
+    // sizes after the first is freed, and from then on carve them from the heap, whose holes it cannot
+    // hand back: the program grew by tens of megabytes over a game that way. Fixed, every block that
+    // large is a mapping of its own, returned whole when freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     app::Options options;
     std::string error;
     if (!app::ParseOptions(argc, argv, options, error)) return Fail(error);
