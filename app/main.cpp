@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_device_services.h"
+#include "platform/sdl/sdl_gl_probe.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
@@ -25,9 +26,21 @@
 #include "progression/player_state.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <optional>
 
 namespace {
+
+// Far longer than a driver takes to open a context; past it the window's renderer asks for itself.
+constexpr int kGlProbeWaitMs = 3000;
+
+#ifdef __GLIBC__
+constexpr int kOwnMappingBytes = 256 * 1024;
+#endif
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "binwhirl: %s\n", message.c_str());
@@ -37,6 +50,14 @@ int Fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures, their drawn-size copies and rendered texts are megabytes each and come and go as the
+    // screens change. glibc would move its threshold for mapping a block of its own up past their
+    // sizes after the first is freed, and from then on carve them from the heap, whose holes it cannot
+    // hand back: the program grew by tens of megabytes over a game that way. Fixed, every block that
+    // large is a mapping of its own, returned whole when freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     app::Options options;
     std::string error;
     if (!app::ParseOptions(argc, argv, options, error)) return Fail(error);
@@ -54,6 +75,15 @@ int main(int argc, char** argv) {
         std::string text;
         if (!app::Replay::ReadFile(options.replayFile, text, error)) return Fail(error);
         if (!app::Replay::Parse(text, options.replayFile, replay, error)) return Fail(error);
+    }
+
+    // Started before SDL, and answered while the content loads: whether the display's OpenGL draws on
+    // the CPU, learnt without loading its driver here (see SdlGlProbe).
+    const char* rendererAsked = std::getenv("BINWHIRL_RENDERER");
+    std::optional<platform::SdlGlProbe> glProbe;
+    if (!options.headless &&
+        platform::ParseRendererChoice(rendererAsked ? rendererAsked : "") == platform::RendererChoice::Automatic) {
+        glProbe.emplace(platform::SdlGlProbe::Start());
     }
 
     // Headless runs need SDL only to draw screenshots in software; they never open a display.
@@ -99,6 +129,13 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::RenderBackend> backend;
     if (window) {
+        if (glProbe) {
+            const auto gl = glProbe->Answer(kGlProbeWaitMs);
+            if (gl && platform::IsSoftwareGl(*gl)) {
+                engine::Log::Info("OpenGL draws in software here (" + *gl + "): using SDL's software renderer");
+                setenv("BINWHIRL_RENDERER", "software", 1);
+            }
+        }
         backend = platform::SdlRenderBackend::CreateForWindow(*window, session->assets(), error);
     } else if (!options.screenshotFile.empty() || !options.recordDir.empty()) {
         backend = platform::SdlRenderBackend::CreateOffscreen(options.width, options.height, session->assets(), error);

@@ -50,6 +50,15 @@ public:
         index_.erase(it);
     }
 
+    /// The value used longest ago; null when empty.
+    Value* Oldest() { return order_.empty() ? nullptr : &order_.back().value; }
+    void EraseOldest() {
+        if (order_.empty()) return;
+        bytes_ -= order_.back().bytes;
+        index_.erase(order_.back().key);
+        order_.pop_back();
+    }
+
     void Clear() {
         index_.clear();
         order_.clear();

@@ -16,7 +16,9 @@ constexpr int kLargestFontPixels = 1024;
 } // namespace
 
 SdlFontSet::SdlFontSet(const engine::AssetReader& assets, std::size_t maxOpenFonts)
-    : assets_(assets), open_(maxOpenFonts, static_cast<std::size_t>(-1)) {}
+    : assets_(assets), maxOpen_(std::max<std::size_t>(maxOpenFonts, 1)) {}
+
+SdlFontSet::~SdlFontSet() = default;
 
 int SdlFontSet::ClampedSize(int pixelSize) { return std::clamp(pixelSize, 1, kLargestFontPixels); }
 
@@ -24,11 +26,21 @@ _TTF_Font* SdlFontSet::Font(const std::string& file, int pixelSize) {
     pixelSize = ClampedSize(pixelSize);
     FontFile& fontFile = files_[file];
     if (fontFile.failed) return nullptr;
-    key_.clear();
-    key_ += file;
-    key_ += '\n';
-    key_ += std::to_string(pixelSize);
-    if (OpenFont* open = open_.Find(key_)) return open->font.get();
+    OpenFont* oldestOfFile = nullptr;
+    for (OpenFont& open : open_) {
+        if (open.file != file) continue;
+        if (open.pixelSize == pixelSize) {
+            open.lastUse = ++uses_;
+            return open.font.get();
+        }
+        if (!oldestOfFile || open.lastUse < oldestOfFile->lastUse) oldestOfFile = &open;
+    }
+    // At SDL_ttf's 72 dpi a point is a pixel, so the size asked for is the em height on screen.
+    if (open_.size() >= maxOpen_ && oldestOfFile && TTF_SetFontSize(oldestOfFile->font.get(), pixelSize) == 0) {
+        oldestOfFile->pixelSize = pixelSize;
+        oldestOfFile->lastUse = ++uses_;
+        return oldestOfFile->font.get();
+    }
 
     if (!fontFile.bytes) {
         std::string error;
@@ -40,7 +52,6 @@ _TTF_Font* SdlFontSet::Font(const std::string& file, int pixelSize) {
         }
         fontFile.bytes = std::make_shared<const std::string>(std::move(*bytes));
     }
-    // At SDL_ttf's 72 dpi a point is a pixel, so the size asked for is the em height on screen.
     SDL_RWops* stream = SDL_RWFromConstMem(fontFile.bytes->data(), static_cast<int>(fontFile.bytes->size()));
     SdlFontPtr font(TTF_OpenFontRW(stream, 1, pixelSize));
     if (!font) {
@@ -48,7 +59,13 @@ _TTF_Font* SdlFontSet::Font(const std::string& file, int pixelSize) {
         fontFile.failed = true;
         return nullptr;
     }
-    return open_.Insert(key_, OpenFont{fontFile.bytes, std::move(font)}, 1).font.get();
+    if (open_.size() >= maxOpen_) {
+        const auto oldest = std::min_element(open_.begin(), open_.end(),
+                                             [](const OpenFont& a, const OpenFont& b) { return a.lastUse < b.lastUse; });
+        open_.erase(oldest);
+    }
+    open_.push_back(OpenFont{file, pixelSize, ++uses_, fontFile.bytes, std::move(font)});
+    return open_.back().font.get();
 }
 
 } // namespace platform

@@ -25,10 +25,28 @@ int WrappedAlign(engine::HorizontalAlign align) {
 } // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const engine::AssetReader& assets, Limits limits)
-    : renderer_(renderer), fonts_(assets, limits.maxFonts), textures_(limits.maxTextures, limits.maxTextureBytes) {}
+    : renderer_(renderer),
+      unusedMs_(limits.unusedMs),
+      clock_(limits.clock ? std::move(limits.clock) : std::function<std::uint64_t()>([] { return SDL_GetTicks64(); })),
+      fonts_(assets, limits.maxFonts),
+      textures_(limits.maxTextures, limits.maxTextureBytes) {
+    lastSweep_ = clock_();
+}
+
+void SdlTextCache::DropUnused(std::uint64_t now) {
+    // A few times within the span is enough to keep the pile small, and costs nothing per draw.
+    if (now - lastSweep_ < unusedMs_ / 4) return;
+    lastSweep_ = now;
+    while (const Rendered* oldest = textures_.Oldest()) {
+        if (now - oldest->drawnAt <= unusedMs_) break;
+        textures_.EraseOldest();
+    }
+}
 
 const SdlTextCache::Rendered* SdlTextCache::Get(const engine::TextDraw& text) {
     if (text.text.empty() || text.font.empty()) return nullptr;
+    const std::uint64_t now = clock_();
+    DropUnused(now);
     const int pixelSize = SdlFontSet::ClampedSize(static_cast<int>(std::lround(text.pixelSize)));
     // Zero tells SDL_ttf to break at line breaks only. A wrap narrower than a glyph would cut
     // every glyph to a sliver, so a box narrower than one em wraps at one em.
@@ -46,12 +64,16 @@ const SdlTextCache::Rendered* SdlTextCache::Get(const engine::TextDraw& text) {
     key_ += static_cast<char>('0' + align);
     key_ += '\n';
     key_ += text.text;
-    if (const Rendered* found = textures_.Find(key_)) return found->texture ? found : nullptr;
+    if (Rendered* found = textures_.Find(key_)) {
+        found->drawnAt = now;
+        return found->texture ? found : nullptr;
+    }
 
     _TTF_Font* font = fonts_.Font(text.font, pixelSize);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, align);
     Rendered rendered;
+    rendered.drawnAt = now;
     const SDL_Color white{255, 255, 255, 255};
     SdlSurfacePtr surface(
         TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white, static_cast<Uint32>(wrapWidth)));

@@ -8,8 +8,8 @@
 namespace platform {
 
 namespace {
-// A fit tries a handful of sizes per label; enough open sizes that a screen's labels rarely reopen one.
-constexpr std::size_t kOpenFonts = 48;
+// A fit tries many sizes per label; the font set changes the size of an open font rather than opening more.
+constexpr std::size_t kOpenFonts = 4;
 } // namespace
 
 SdlTextMeasurer::FontLibrary::FontLibrary() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Figures only a whole run of the program shows: the cold start to the first menu frame that takes
-a touch, headless and in a window under Xvfb, and the peak memory at the menu and in play.
+a touch, headless and in a window under Xvfb, and the peak memory at the menu and in play (the window at
+1080 x 1920 pixels, as its benchmarks run it).
 
 usage: process_figures.py BINARY OUT_JSON [--runs N]
 Writes {"figure name": value} to OUT_JSON (bench_table.py reads it as the "process" source); a
@@ -22,6 +23,7 @@ import tempfile
 import time
 
 MENU_READY = b"bot: menu ready"
+WINDOW_SCREEN = "1080x1920"
 
 
 def game_command(binary, data, *extra):
@@ -128,8 +130,10 @@ def main():
             figures["cold start window ms"] = median_of(lambda: cold_start_ms(binary, False, window_env), args.runs)
             figures["cold start window, rasters kept ms"] = median_of(
                 lambda: cold_start_ms(binary, False, window_env, rasters_kept=True), args.runs)
-            figures["peak memory at the menu window MB"] = peak_mb(binary, window_env, "--frames", "200")
-            figures["peak memory in play window MB"] = peak_mb(binary, window_env, "--bot", "--frames", "3600")
+            # At a phone's size in pixels, as the window's benchmarks run it.
+            screen = ["--screen", WINDOW_SCREEN]
+            figures["peak memory at the menu window MB"] = peak_mb(binary, window_env, *screen, "--frames", "200")
+            figures["peak memory in play window MB"] = peak_mb(binary, window_env, *screen, "--bot", "--frames", "3600")
     figures = {name: value for name, value in figures.items() if value is not None}
     for name, value in figures.items():
         print(f"  {name}: {value:.1f}")
