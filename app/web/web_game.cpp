@@ -81,8 +81,11 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
     if (!game->session_->CheckContent(error)) return nullptr;
 
     engine::Runtime& runtime = game->session_->runtime();
+    platform::WebPage::KeepCanvasPixels();
     game->backend_ = platform::SdlRenderBackend::CreateForWindow(*game->window_, game->session_->assets(), error);
     if (!game->backend_) return nullptr;
+    // Drawing without a GPU costs by the pixel; most frames change a small part of the screen.
+    game->backend_->RedrawOnlyChanges(platform::WebPage::CanvasKeepsPixels());
     // The share button's capture reads the last frame back.
     game->backend_->KeepFramesForScreenshots(true);
     runtime.SetRenderBackend(game->backend_.get());
@@ -163,6 +166,7 @@ std::string WebGame::StateJson() {
     web["background"] = background_;
     web["applicationPaused"] = runtime.applicationPaused();
     web["frameSeconds"] = runtime.time().unscaledDeltaTime;
+    web["keepsPixels"] = platform::WebPage::CanvasKeepsPixels();
     state["web"] = std::move(web);
     return StateText(state);
 }

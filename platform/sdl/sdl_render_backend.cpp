@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_render_backend.h"
 
 #include "engine/core/log.h"
+#include "platform/sdl/sdl_changed_areas.h"
 #include "platform/sdl/sdl_drawn_size_copies.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_picture_cache.h"
@@ -154,7 +155,8 @@ struct SdlRenderBackend::Impl {
 
     void Draw(const engine::DrawList& list, engine::Color clear);
     void DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset, std::size_t begin,
-                     std::size_t end, bool clearFirst);
+                     std::size_t end, bool clearFirst, const PixelBox* area = nullptr);
+    PixelBox BoxOf(const engine::DrawList::Entry& entry, engine::Vector2 offset);
     void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
@@ -179,6 +181,8 @@ struct SdlRenderBackend::Impl {
         std::vector<std::uint64_t> fingerprints;
     };
     std::optional<Composite> composite;
+    std::optional<ChangedAreas> changedAreas; ///< GPU renderers on a surface that keeps its pixels
+    std::vector<ChangedAreas::Drawn> drawnBoxes;
     bool drawingComposite = false; ///< its entries are drawn the same as in the last frame
     std::vector<std::uint64_t> fingerprints;
     std::vector<std::uint64_t> lastFingerprints;
@@ -206,6 +210,20 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     const bool inset = viewport.width > 0.0f && viewport.height > 0.0f &&
                        (viewport.width < static_cast<float>(width) || viewport.height < static_cast<float>(height));
     const auto& entries = list.entries();
+    if (changedAreas && !composite) {
+        const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+        drawnBoxes.resize(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            drawnBoxes[i] = {engine::DrawList::EntryFingerprint(entries[i]), BoxOf(entries[i], offset)};
+        }
+        const std::uint64_t setting = SettingFingerprint(viewport, clear);
+        const std::vector<PixelBox>& areas = changedAreas->Compare(drawnBoxes, setting == lastSetting, width, height);
+        lastSetting = setting;
+        for (const PixelBox& area : areas) DrawEntries(list, clear, inset, 0, entries.size(), true, &area);
+        streams.EndFrame();
+        pictures.EndFrame();
+        return;
+    }
     std::size_t from = 0;
     if (composite) {
         // The same clear colour, surface and viewport, and the same entries at the back as the last
@@ -258,22 +276,40 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
 }
 
 void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::Color clear, bool inset,
-                                         std::size_t begin, std::size_t end, bool clearFirst) {
+                                         std::size_t begin, std::size_t end, bool clearFirst,
+                                         const PixelBox* area) {
+    // Only the area's pixels are drawn again, by every entry that reaches into it.
+    const SDL_Rect areaClip = area ? SDL_Rect{area->left, area->top, area->right - area->left, area->bottom - area->top}
+                                   : SDL_Rect{};
     if (clearFirst) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-        SDL_RenderClear(renderer.get());
+        if (area) {
+            SDL_RenderSetClipRect(renderer.get(), &areaClip);
+            SDL_RenderFillRect(renderer.get(), &areaClip);
+        } else {
+            SDL_RenderClear(renderer.get());
+        }
     }
     const engine::Rect& viewport = list.viewport();
     const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
     const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                               static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    SDL_Rect screenInArea = screenClip;
+    if (area && !SDL_IntersectRect(&screenClip, &areaClip, &screenInArea)) screenInArea = SDL_Rect{0, 0, 0, 0};
     bool clipped = false;
     const auto& entries = list.entries();
     for (std::size_t i = begin; i < end; ++i) {
         const auto& entry = entries[i];
+        if (area && !drawnBoxes[i].box.Overlaps(*area)) continue;
         const bool clip = inset && !entry.backdrop;
-        if (clip != clipped) {
+        if (area) {
+            // An empty clip rectangle would clip nothing at all.
+            const SDL_Rect& inside = clip ? screenInArea : areaClip;
+            if (inside.w <= 0 || inside.h <= 0) continue;
+            SDL_RenderSetClipRect(renderer.get(), &inside);
+            clipped = clip;
+        } else if (clip != clipped) {
             SDL_RenderSetClipRect(renderer.get(), clip ? &screenClip : nullptr);
             clipped = clip;
         }
@@ -287,7 +323,14 @@ void SdlRenderBackend::Impl::DrawEntries(const engine::DrawList& list, engine::C
             DrawStream(*stream, offset);
         }
     }
-    if (clipped) SDL_RenderSetClipRect(renderer.get(), nullptr);
+    if (clipped || area) SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+PixelBox SdlRenderBackend::Impl::BoxOf(const engine::DrawList::Entry& entry, engine::Vector2 offset) {
+    const auto* text = std::get_if<engine::TextDraw>(&entry.item);
+    const SdlTextCache::Rendered* rendered = text && text->color.a > 0.0f ? texts.Get(*text) : nullptr;
+    if (text && !rendered) return {};
+    return BoxOfEntry(entry, offset, rendered ? rendered->width : 0, rendered ? rendered->height : 0);
 }
 
 void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset) {
@@ -509,6 +552,14 @@ void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear
 void SdlRenderBackend::KeepFramesForScreenshots(bool keep) {
     impl_->keepLastList = keep;
     if (!keep) impl_->lastList.reset();
+}
+
+void SdlRenderBackend::RedrawOnlyChanges(bool on) {
+    if (on && !impl_->composite) {
+        if (!impl_->changedAreas) impl_->changedAreas.emplace();
+    } else {
+        impl_->changedAreas.reset();
+    }
 }
 
 bool SdlRenderBackend::lastFrameChanged() const { return impl_->lastChanged; }

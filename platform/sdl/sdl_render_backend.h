@@ -52,6 +52,9 @@ public:
     /// A window's frame is gone once presented; a screenshot of it needs the frame's draw list,
     /// which is copied every frame only when this is on.
     void KeepFramesForScreenshots(bool keep);
+    /// The window keeps its pixels from one frame to the next (a browser canvas that preserves its
+    /// drawing buffer): a GPU renderer then draws again only where a frame differs from the last.
+    void RedrawOnlyChanges(bool on);
     /// Whether the last Present showed something new (always true offscreen); a window leaves a
     /// frame that did not change on screen.
     bool lastFrameChanged() const;

@@ -322,6 +322,28 @@ describe('a game on a phone', () => {
     }
   });
 
+  it('keeps the canvas between frames: what the menu leaves as it was stays on the screen', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      const page = await context.newPage();
+      await openGame(page, new URL('/?nointro&tutorialDone=1', url).href);
+      await page.waitForFunction(() => window.binwhirl.menuReadyMs !== null, null, { timeout: 20000 });
+      await waitFrames(page, 30);
+      assert.equal((await gameState(page)).web.keepsPixels, true, 'the WebGL context preserves its drawing buffer');
+      // The sky, the coins and the buttons along the top stand still while the thrower and the
+      // smoke move further down: frame after frame, only those are drawn again.
+      const top = { x: 0, y: 0, width: PHONE.viewport.width, height: 180 };
+      const earlier = await page.screenshot({ clip: top });
+      const frame = (await gameState(page)).frame;
+      await waitForState(page, (s) => s.frame >= frame + 40, '40 more frames', 10000);
+      const later = await page.screenshot({ clip: top });
+      assert.ok((await pictureStats(page, later)).colours > 10, 'the top of the menu is drawn, not left blank');
+      assert.ok(earlier.equals(later), 'the top of the menu is the same after 40 frames');
+    } finally {
+      await context.close();
+    }
+  });
+
   it('opens the menu, starts a game with a tap on Play and sends a swiped piece into a bin', async () => {
     const context = await browser.newContext(PHONE);
     try {
