@@ -219,7 +219,11 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
         const std::uint64_t setting = SettingFingerprint(viewport, clear);
         const std::vector<PixelBox>& areas = changedAreas->Compare(drawnBoxes, setting == lastSetting, width, height);
         lastSetting = setting;
-        for (const PixelBox& area : areas) DrawEntries(list, clear, inset, 0, entries.size(), true, &area);
+        for (const PixelBox& area : areas) {
+            // The whole surface is cleared at once, not filled like an area.
+            const bool whole = area == PixelBox{0, 0, width, height};
+            DrawEntries(list, clear, inset, 0, entries.size(), true, whole ? nullptr : &area);
+        }
         streams.EndFrame();
         pictures.EndFrame();
         return;
