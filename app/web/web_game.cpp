@@ -142,14 +142,19 @@ void WebGame::Frame() {
     const double now = platform::WebPage::NowSeconds();
     const double elapsed = now - lastFrameSeconds_;
     lastFrameSeconds_ = now;
+    // The frame in which the menu comes into use still draws the start-up banner; the menu is on
+    // the screen after the first frame that begins with it in use.
+    const MainMenu* menuBefore = menuReadyShown_ ? nullptr : runtime.FindComponent<MainMenu>();
+    const bool menuInUseBefore = menuBefore && menuBefore->IsInUse();
     session_->Step(static_cast<float>(elapsed));
     touches_.Record(runtime.input(), runtime.time().frameCount);
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         platform::WebPage::NotifyFirstFrame();
     }
-    // The first frame is the start-up banner; what a player waits for is the menu they can tap.
-    if (!menuReadyShown_) {
+    // The first frame is the start-up banner; what a player waits for is the menu they can tap,
+    // drawn.
+    if (!menuReadyShown_ && menuInUseBefore) {
         const MainMenu* menu = runtime.FindComponent<MainMenu>();
         if (menu && menu->IsInUse()) {
             menuReadyShown_ = true;

@@ -304,6 +304,25 @@ async function playUntilACatch(page) {
 describe('a game on a phone', () => {
   it('tells the page when the menu first takes taps, after the start-up banner, and never on a screen without it', async () => {
     const context = await browser.newContext(PHONE);
+    // What the canvas holds the moment the page is told, inside the frame that told it.
+    await context.addInitScript(() => {
+      let hooks;
+      Object.defineProperty(window, 'binwhirl', {
+        configurable: true,
+        get: () => hooks,
+        set: (value) => {
+          hooks = value;
+          let ready = null;
+          Object.defineProperty(hooks, 'menuReadyMs', {
+            get: () => ready,
+            set: (ms) => {
+              ready = ms;
+              if (ms !== null && !window.canvasAtMenuReady) window.canvasAtMenuReady = document.getElementById('canvas').toDataURL('image/png');
+            },
+          });
+        },
+      });
+    });
     try {
       const page = await context.newPage();
       await openGame(page, new URL('/?nointro&tutorialDone=1', url).href);
@@ -313,6 +332,11 @@ describe('a game on a phone', () => {
       const menu = await gameState(page);
       const play = menu.objects.find((o) => o.name === 'PlayButton');
       assert.ok(play && play.interactable, 'Play can be pressed once the page is told');
+      // The banner is two flat colours and their edges (about a hundred colours in the sample); the
+      // frame the page is told in draws the menu's pictures.
+      const drawn = await page.evaluate(() => window.canvasAtMenuReady.split(',')[1]);
+      const { colours } = await pictureStats(page, Buffer.from(drawn, 'base64'));
+      assert.ok(colours > 300, `the canvas holds ${colours} colours when the menu is said to be ready: still the banner`);
 
       await openGame(page, url); // the runtime's demo screen: no menu at all
       await waitFrames(page, 30);
