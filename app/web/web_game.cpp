@@ -81,8 +81,11 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
     if (!game->session_->CheckContent(error)) return nullptr;
 
     engine::Runtime& runtime = game->session_->runtime();
+    platform::WebPage::KeepCanvasPixels();
     game->backend_ = platform::SdlRenderBackend::CreateForWindow(*game->window_, game->session_->assets(), error);
     if (!game->backend_) return nullptr;
+    // Drawing without a GPU costs by the pixel; most frames change a small part of the screen.
+    game->backend_->RedrawOnlyChanges(platform::WebPage::CanvasKeepsPixels());
     // The share button's capture reads the last frame back.
     game->backend_->KeepFramesForScreenshots(true);
     runtime.SetRenderBackend(game->backend_.get());
@@ -139,14 +142,19 @@ void WebGame::Frame() {
     const double now = platform::WebPage::NowSeconds();
     const double elapsed = now - lastFrameSeconds_;
     lastFrameSeconds_ = now;
+    // The frame in which the menu comes into use still draws the start-up banner; the menu is on
+    // the screen after the first frame that begins with it in use.
+    const MainMenu* menuBefore = menuReadyShown_ ? nullptr : runtime.FindComponent<MainMenu>();
+    const bool menuInUseBefore = menuBefore && menuBefore->IsInUse();
     session_->Step(static_cast<float>(elapsed));
     touches_.Record(runtime.input(), runtime.time().frameCount);
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         platform::WebPage::NotifyFirstFrame();
     }
-    // The first frame is the start-up banner; what a player waits for is the menu they can tap.
-    if (!menuReadyShown_) {
+    // The first frame is the start-up banner; what a player waits for is the menu they can tap,
+    // drawn.
+    if (!menuReadyShown_ && menuInUseBefore) {
         const MainMenu* menu = runtime.FindComponent<MainMenu>();
         if (menu && menu->IsInUse()) {
             menuReadyShown_ = true;
@@ -163,6 +171,7 @@ std::string WebGame::StateJson() {
     web["background"] = background_;
     web["applicationPaused"] = runtime.applicationPaused();
     web["frameSeconds"] = runtime.time().unscaledDeltaTime;
+    web["keepsPixels"] = platform::WebPage::CanvasKeepsPixels();
     state["web"] = std::move(web);
     return StateText(state);
 }

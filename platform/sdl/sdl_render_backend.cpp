@@ -257,9 +257,13 @@ struct SdlRenderBackend::Impl {
     SdlTextCache texts;
     SdlStreamTextures streams;
     std::optional<SdlDrawnSizeCopies> drawnSizes; ///< software renderer only
+    /// A GPU renderer on a surface that keeps its pixels between frames (a browser canvas that
+    /// preserves its drawing buffer): drawn again only where the frame changed, as in software.
+    bool keepsPixels = false;
     // SDL's software renderer draws into a surface that keeps the last frame, so only the areas
-    // where this frame's entries differ from the last one's are drawn again (a GPU draws the whole
-    // frame again for free, and its back buffer keeps nothing).
+    // where this frame's entries differ from the last one's are drawn again. A GPU draws the whole
+    // frame again, except on a surface that keeps its pixels (keepsPixels): without a real GPU
+    // there, as in a browser on its software GL, every pixel drawn costs the CPU.
     std::vector<DrawnEntry> lastDrawn;
     std::vector<DrawnEntry> nowDrawn;
     std::vector<std::uint64_t> lastPlaced; ///< the entries' placements, to tell which stay put
@@ -370,7 +374,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     const bool inset = viewport.width > 0.0f && viewport.height > 0.0f &&
                        (viewport.width < static_cast<float>(width) || viewport.height < static_cast<float>(height));
     const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
-    if (!drawnSizes) {
+    if (!drawnSizes && !keepsPixels) {
         Prepare(list, offset, 0, list.entries().size());
         DrawArea(list, clear, inset, nullptr, 0, list.entries().size(), nullptr);
         streams.EndFrame();
@@ -381,7 +385,10 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
                               static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
     const auto& entries = list.entries();
     nowPlaced.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) nowPlaced[i] = DrawnFingerprint(entries[i], offset);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // A GPU places a picture at its exact position; the software renderer at whole pixels.
+        nowPlaced[i] = drawnSizes ? DrawnFingerprint(entries[i], offset) : engine::DrawList::EntryFingerprint(entries[i]);
+    }
     const std::uint64_t setting = SettingFingerprint(viewport, clear);
     const PixelBox whole{0, 0, width, height};
     drawnAll = drawAll || setting != lastSetting;
@@ -407,7 +414,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     lastDrawn.swap(nowDrawn);
     lastPlaced.swap(nowPlaced);
     streams.EndFrame();
-    drawnSizes->EndFrame();
+    if (drawnSizes) drawnSizes->EndFrame();
     pictures.EndFrame();
 }
 
@@ -765,6 +772,13 @@ void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear
 void SdlRenderBackend::KeepFramesForScreenshots(bool keep) {
     impl_->keepLastList = keep;
     if (!keep) impl_->lastList.reset();
+}
+
+void SdlRenderBackend::RedrawOnlyChanges(bool on) {
+    // SDL's software renderer does so anyway.
+    if (impl_->drawnSizes) return;
+    impl_->keepsPixels = on;
+    impl_->drawAll = true;
 }
 
 bool SdlRenderBackend::lastFrameChanged() const { return impl_->lastChanged; }

@@ -53,6 +53,9 @@ public:
     /// which is copied every frame only when this is on (and only for a GPU: SDL's software
     /// renderer draws into the window's own surface, which keeps the frame).
     void KeepFramesForScreenshots(bool keep);
+    /// The window keeps its pixels from one frame to the next (a browser canvas that preserves its
+    /// drawing buffer): a GPU renderer then draws again only where a frame differs from the last.
+    void RedrawOnlyChanges(bool on);
     /// Whether the last Present showed something new (always true offscreen); a window leaves a
     /// frame that did not change on screen.
     bool lastFrameChanged() const;

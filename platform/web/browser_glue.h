@@ -15,6 +15,10 @@ void binwhirl_glue_vibrate(int milliseconds);
 /// Buzz, pause, buzz ... in milliseconds: `count` ints at `onOffMilliseconds`, read at once.
 void binwhirl_glue_vibrate_pattern(const int* onOffMilliseconds, int count);
 void binwhirl_glue_keep_awake(int awake);
+/// The WebGL context made next keeps the canvas's pixels from one frame to the next.
+void binwhirl_glue_keep_canvas_pixels(void);
+/// Whether the current WebGL context keeps them (1) or clears them after each frame (0).
+int binwhirl_glue_canvas_keeps_pixels(void);
 /// Tells the page that the game has drawn its first frame.
 void binwhirl_glue_first_frame(void);
 /// Tells the page that the menu can first be played: drawn and taking taps.

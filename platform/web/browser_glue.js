@@ -171,6 +171,19 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Without a GPU every pixel drawn costs the CPU: a canvas that keeps its pixels between frames
+  // lets the game draw again only what changed. Asked of the context SDL's EGL creates next.
+  binwhirl_glue_keep_canvas_pixels__deps: ['$EGL'],
+  binwhirl_glue_keep_canvas_pixels: function() {
+    EGL.contextAttributes.preserveDrawingBuffer = true;
+  },
+
+  binwhirl_glue_canvas_keeps_pixels: function() {
+    var context = typeof GLctx !== 'undefined' ? GLctx : null;
+    var attributes = context && context.getContextAttributes();
+    return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+  },
+
   binwhirl_glue_first_frame: function() {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
   },

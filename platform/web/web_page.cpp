@@ -66,6 +66,10 @@ void WebPage::RunAnimationLoop(std::function<void()> frame) {
 
 void WebPage::NotifyFirstFrame() { binwhirl_glue_first_frame(); }
 
+void WebPage::KeepCanvasPixels() { binwhirl_glue_keep_canvas_pixels(); }
+
+bool WebPage::CanvasKeepsPixels() { return binwhirl_glue_canvas_keeps_pixels() != 0; }
+
 void WebPage::NotifyMenuReady() { binwhirl_glue_menu_ready(); }
 
 void WebPage::ReportFailure(const std::string& message) { binwhirl_glue_report_failure(message.c_str()); }

@@ -24,6 +24,10 @@ public:
     /// Calls `frame` on every animation frame of the browser from now on (none while hidden).
     static void RunAnimationLoop(std::function<void()> frame);
     static void NotifyFirstFrame();
+    /// Before the renderer is made: its canvas is to keep its pixels from one frame to the next.
+    static void KeepCanvasPixels();
+    /// After: whether the canvas does keep them.
+    static bool CanvasKeepsPixels();
     static void NotifyMenuReady();
     /// Shows the player why the game cannot start, in place of the canvas.
     static void ReportFailure(const std::string& message);

@@ -304,6 +304,25 @@ async function playUntilACatch(page) {
 describe('a game on a phone', () => {
   it('tells the page when the menu first takes taps, after the start-up banner, and never on a screen without it', async () => {
     const context = await browser.newContext(PHONE);
+    // What the canvas holds the moment the page is told, inside the frame that told it.
+    await context.addInitScript(() => {
+      let hooks;
+      Object.defineProperty(window, 'binwhirl', {
+        configurable: true,
+        get: () => hooks,
+        set: (value) => {
+          hooks = value;
+          let ready = null;
+          Object.defineProperty(hooks, 'menuReadyMs', {
+            get: () => ready,
+            set: (ms) => {
+              ready = ms;
+              if (ms !== null && !window.canvasAtMenuReady) window.canvasAtMenuReady = document.getElementById('canvas').toDataURL('image/png');
+            },
+          });
+        },
+      });
+    });
     try {
       const page = await context.newPage();
       await openGame(page, new URL('/?nointro&tutorialDone=1', url).href);
@@ -313,10 +332,37 @@ describe('a game on a phone', () => {
       const menu = await gameState(page);
       const play = menu.objects.find((o) => o.name === 'PlayButton');
       assert.ok(play && play.interactable, 'Play can be pressed once the page is told');
+      // The banner is two flat colours and their edges (about a hundred colours in the sample); the
+      // frame the page is told in draws the menu's pictures.
+      const drawn = await page.evaluate(() => window.canvasAtMenuReady.split(',')[1]);
+      const { colours } = await pictureStats(page, Buffer.from(drawn, 'base64'));
+      assert.ok(colours > 300, `the canvas holds ${colours} colours when the menu is said to be ready: still the banner`);
 
       await openGame(page, url); // the runtime's demo screen: no menu at all
       await waitFrames(page, 30);
       assert.equal(await page.evaluate(() => window.binwhirl.menuReadyMs), null);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it('keeps the canvas between frames: what the menu leaves as it was stays on the screen', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      const page = await context.newPage();
+      await openGame(page, new URL('/?nointro&tutorialDone=1', url).href);
+      await page.waitForFunction(() => window.binwhirl.menuReadyMs !== null, null, { timeout: 20000 });
+      await waitFrames(page, 30);
+      assert.equal((await gameState(page)).web.keepsPixels, true, 'the WebGL context preserves its drawing buffer');
+      // The sky, the coins and the buttons along the top stand still while the thrower and the
+      // smoke move further down: frame after frame, only those are drawn again.
+      const top = { x: 0, y: 0, width: PHONE.viewport.width, height: 180 };
+      const earlier = await page.screenshot({ clip: top });
+      const frame = (await gameState(page)).frame;
+      await waitForState(page, (s) => s.frame >= frame + 40, '40 more frames', 10000);
+      const later = await page.screenshot({ clip: top });
+      assert.ok((await pictureStats(page, later)).colours > 10, 'the top of the menu is drawn, not left blank');
+      assert.ok(earlier.equals(later), 'the top of the menu is the same after 40 frames');
     } finally {
       await context.close();
     }

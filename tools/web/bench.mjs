@@ -97,12 +97,36 @@ async function menuReady(page) {
   return ms; // performance.now() counts from the start of the navigation
 }
 
-/// The game's own frames per second over FPS_SECONDS of the page's clock.
+/// Times every animation frame's callback, which is where the game's code runs: what is left of a
+/// frame's time is the browser's, drawing included (its GL draws after the callback has returned).
+function timeAnimationFrames() {
+  const request = window.requestAnimationFrame.bind(window);
+  window.binwhirlCallbackMs = [];
+  window.requestAnimationFrame = (callback) => request((time) => {
+    const start = performance.now();
+    try {
+      callback(time);
+    } finally {
+      window.binwhirlCallbackMs.push(performance.now() - start);
+    }
+  });
+}
+
+/// The game's own frames per second over FPS_SECONDS of the page's clock, and the mean time of an
+/// animation frame's callback (null where the page was not timed).
 async function framesPerSecond(page) {
-  const before = await page.evaluate(() => ({ frame: window.binwhirl.state().frame, at: performance.now() }));
+  const before = await page.evaluate(() => {
+    if (window.binwhirlCallbackMs) window.binwhirlCallbackMs.length = 0;
+    return { frame: window.binwhirl.state().frame, at: performance.now() };
+  });
   await page.waitForTimeout(FPS_SECONDS * 1000);
-  const after = await page.evaluate(() => ({ frame: window.binwhirl.state().frame, at: performance.now() }));
-  return ((after.frame - before.frame) * 1000) / (after.at - before.at);
+  const after = await page.evaluate(() => {
+    const times = window.binwhirlCallbackMs;
+    const mean = times && times.length ? times.reduce((sum, ms) => sum + ms, 0) / times.length : null;
+    return { frame: window.binwhirl.state().frame, at: performance.now(), mean };
+  });
+  const fps = ((after.frame - before.frame) * 1000) / (after.at - before.at);
+  return Object.assign(new Number(fps), { callbackMs: after.mean });
 }
 
 /// The menu's frames per second, then Play pressed with a finger and the frames per second of
@@ -114,11 +138,13 @@ async function menuAndGameFps(page) {
   const play = await centreOf(page, 'PlayButton');
   await fingers.send('touchStart', [{ id: 1, ...play }]);
   await fingers.send('touchEnd', []);
-  await waitForState(page, (s) => s.isGameplay && s.pieces.length > 0, 'a game with a piece in play', 15000);
+  // The first piece comes after some seconds of the game's own time, which a loaded machine's few
+  // frames per second stretch.
+  await waitForState(page, (s) => s.isGameplay && s.pieces.length > 0, 'a game with a piece in play', 40000);
   const game = await framesPerSecond(page);
   const state = await gameState(page);
   if (!state.isGameplay) throw new Error('the game ended while its frames were counted');
-  return { menu, game };
+  return { menu: Number(menu), game: Number(game), menuCallbackMs: menu.callbackMs, gameCallbackMs: game.callbackMs };
 }
 
 function summary(values) {
@@ -202,13 +228,16 @@ async function measureWithoutGpu() {
   const browser = await launchChromium();
   try {
     const context = await browser.newContext(PHONE);
+    await context.addInitScript(timeAnimationFrames);
     const page = await context.newPage();
     await page.goto(url);
     await menuReady(page);
-    const { menu, game } = await menuAndGameFps(page);
+    const { menu, game, menuCallbackMs, gameCallbackMs } = await menuAndGameFps(page);
     console.log(`without a GPU, headless chromium's software GL, phone ${PHONE.viewport.width}x${PHONE.viewport.height} @${PHONE.deviceScaleFactor}x, touch`);
     console.log(`  menu fps      ${fpsVerdict(menu, TARGET_FPS)}`);
     console.log(`  game fps      ${fpsVerdict(game, TARGET_FPS)}`);
+    // The rest of a frame (1000 / fps minus this) is the browser's: its software GL draws then.
+    console.log(`  the game's code per frame (animation frame callback, mean): menu ${menuCallbackMs.toFixed(1)} ms, game ${gameCallbackMs.toFixed(1)} ms`);
     await context.close();
   } finally {
     await browser.close();
