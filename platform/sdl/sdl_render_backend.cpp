@@ -336,9 +336,10 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
             // the surface (then it is stretched whole and cut after); a turned picture is
             // stretched whole before it is turned and placed.
             // A turned picture is drawn whole too: each area it reaches into would turn it again.
-            drawn.drawnWhole = source.turned ||
-                               ((w != placed.right - placed.left || h != placed.bottom - placed.top) &&
-                                PixelBox{0, 0, width, height}.Contains(placed));
+            // A GPU cuts any draw exactly where the clip says, scaled or turned.
+            drawn.drawnWhole = drawnSizes && (source.turned ||
+                                              ((w != placed.right - placed.left || h != placed.bottom - placed.top) &&
+                                               PixelBox{0, 0, width, height}.Contains(placed)));
         } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
             if (text->color.a <= 0.0f) continue;
             const SdlTextCache::Rendered* rendered = texts.Get(*text);
