@@ -2,31 +2,25 @@
 // have made in its own calls: the same rasteriser at the same sizes, every pixel, and a picture
 // that fails must fail the same way.
 #include "engine/resources/asset_reader.h"
-#include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_picture_cache.h"
 #include "platform/sdl/sdl_raster_pool.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/sdl_suite.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 /// The game's own pictures: their gradients, strokes and see-through parts are what must match.
-class ContentFiles final : public engine::AssetReader {
+class ContentFiles final : public testsupport::ContentFolderAssets {
 public:
-    std::optional<std::string> ReadAsset(const std::string& file, std::string*) const override {
+    std::optional<std::string> ReadAsset(const std::string& file, std::string* error) const override {
         if (file == "T/broken.svg") return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\"");
-        std::ifstream in(std::string(BINWHIRL_CONTENT_DIR) + "/" + file, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        return ContentFolderAssets::ReadAsset(file, error);
     }
 };
 
@@ -53,18 +47,8 @@ const Ask kAsks[] = {
     {"T/missing.svg", 64.0f, 64.0f, false, false},
 };
 
-class PreparedPicturesTest : public ::testing::Test {
+class PreparedPicturesTest : public testsupport::SdlSuite {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        context_ = platform::SdlContext::Create(false, error).release();
-        ASSERT_NE(context_, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
-
     void SetUp() override {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(surface_, nullptr);
@@ -114,10 +98,8 @@ protected:
     ContentFiles files_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    static platform::SdlContext* context_;
 };
 
-platform::SdlContext* PreparedPicturesTest::context_ = nullptr;
 
 TEST_F(PreparedPicturesTest, PreparedPicturesAreTheRastersTheDrawWouldHaveMadeItself) {
     testsupport::TemporaryFolder folder;

@@ -1,10 +1,10 @@
 // Rasters kept between runs come back pixel for pixel, and a kept file that is cut short, damaged
 // or of other content is never taken for a picture: the picture is rasterised again instead.
 #include "engine/resources/asset_reader.h"
-#include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_picture_cache.h"
 #include "platform/sdl/sdl_raster_disk_cache.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/sdl_suite.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -61,23 +61,11 @@ void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
     out << bytes;
 }
 
-class RasterDiskCacheTest : public ::testing::Test {
+class RasterDiskCacheTest : public testsupport::SdlSuite {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        context_ = platform::SdlContext::Create(false, error).release();
-        ASSERT_NE(context_, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
-
     testsupport::TemporaryFolder folder_;
-    static platform::SdlContext* context_;
 };
 
-platform::SdlContext* RasterDiskCacheTest::context_ = nullptr;
 
 TEST_F(RasterDiskCacheTest, AKeptRasterComesBackPixelForPixel) {
     // A raster one pixel larger than asked, as the rasteriser's rounding leaves some, and a run

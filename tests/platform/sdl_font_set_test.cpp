@@ -1,29 +1,17 @@
 #include "platform/sdl/sdl_font_set.h"
 
 #include "engine/resources/asset_reader.h"
+#include "tests/support/sdl_suite.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-class ContentFolder : public engine::AssetReader {
-public:
-    std::optional<std::string> ReadAsset(const std::string& path, std::string*) const override {
-        std::ifstream in(std::string(BINWHIRL_CONTENT_DIR) + "/" + path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-};
 
 constexpr const char* kFont = "Fonts/Comfortaa-Bold.ttf";
 constexpr const char* kText = "Wähle +120 ¡Genial!";
@@ -56,7 +44,7 @@ class SdlFontSetTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(TTF_Init(), 0); }
     void TearDown() override { TTF_Quit(); }
-    ContentFolder assets;
+    testsupport::ContentFolderAssets assets;
 };
 
 } // namespace

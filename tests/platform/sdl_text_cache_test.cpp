@@ -2,27 +2,15 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/resources/asset_reader.h"
+#include "tests/support/sdl_suite.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-class ContentFolder : public engine::AssetReader {
-public:
-    std::optional<std::string> ReadAsset(const std::string& path, std::string*) const override {
-        std::ifstream in(std::string(BINWHIRL_CONTENT_DIR) + "/" + path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-};
 
 engine::TextDraw Label(const char* text) {
     engine::TextDraw draw;
@@ -56,7 +44,7 @@ protected:
         return static_cast<std::size_t>(rendered->width) * static_cast<std::size_t>(rendered->height) * 4;
     }
 
-    ContentFolder assets;
+    testsupport::ContentFolderAssets assets;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::uint64_t now = 0;

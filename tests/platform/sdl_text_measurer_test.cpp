@@ -4,27 +4,16 @@
 #include "engine/resources/asset_reader.h"
 #include "platform/sdl/sdl_text_cache.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "tests/support/sdl_suite.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-class ContentFolder : public engine::AssetReader {
-public:
-    std::optional<std::string> ReadAsset(const std::string& path, std::string*) const override {
-        std::ifstream in(std::string(BINWHIRL_CONTENT_DIR) + "/" + path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-};
 
 struct DrawnCase {
     const char* text;
@@ -37,7 +26,7 @@ TEST(SdlTextMeasurer, MeasuresEveryBlockOfLinesAsLargeAsTheCacheDrawsIt) {
                                {"Wähle den Schwierigkeitsgrad", 37},
                                {"¡Supercombo!\n¡Genial!\nÓtimo!", 23},
                                {"+120", 64}};
-    ContentFolder assets;
+    testsupport::ContentFolderAssets assets;
     platform::SdlTextMeasurer measurer(assets);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA8888);
     ASSERT_NE(surface, nullptr);

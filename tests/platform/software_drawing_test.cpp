@@ -3,9 +3,9 @@
 // drawing the frame afresh.
 #include "engine/render/draw_list.h"
 #include "engine/resources/asset_reader.h"
-#include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/sdl_suite.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -107,18 +107,8 @@ DrawList Scene(float skyY, float pieceX, Rect viewport = {}) {
     return list;
 }
 
-class SoftwareDrawingTest : public ::testing::Test {
+class SoftwareDrawingTest : public testsupport::SdlSuite {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        context_ = platform::SdlContext::Create(false, error).release();
-        ASSERT_NE(context_, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
-
     std::unique_ptr<platform::SdlRenderBackend> Backend() {
         std::string error;
         auto backend = platform::SdlRenderBackend::CreateOffscreen(kWidth, kHeight, pictures_, error);
@@ -160,10 +150,8 @@ protected:
 
     Pictures pictures_;
     testsupport::TemporaryFolder folder_;
-    static platform::SdlContext* context_;
 };
 
-platform::SdlContext* SoftwareDrawingTest::context_ = nullptr;
 
 TEST_F(SoftwareDrawingTest, RepeatedFramesDrawnWhereTheyChangedAndFromTheCopiesMatchAFreshDraw) {
     // The whole surface, and an upright area in the middle that cuts whatever reaches past it.
