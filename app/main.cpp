@@ -129,14 +129,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::RenderBackend> backend;
     if (window) {
-        if (glProbe) {
-            const auto gl = glProbe->Answer(kGlProbeWaitMs);
-            if (gl && platform::IsSoftwareGl(*gl)) {
-                engine::Log::Info("OpenGL draws in software here (" + *gl + "): using SDL's software renderer");
-                setenv("BINWHIRL_RENDERER", "software", 1);
-            }
-        }
-        backend = platform::SdlRenderBackend::CreateForWindow(*window, session->assets(), error);
+        const std::optional<std::string> knownGl = glProbe ? glProbe->Answer(kGlProbeWaitMs) : std::nullopt;
+        backend = platform::SdlRenderBackend::CreateForWindow(*window, session->assets(), error, knownGl);
     } else if (!options.screenshotFile.empty() || !options.recordDir.empty()) {
         backend = platform::SdlRenderBackend::CreateOffscreen(options.width, options.height, session->assets(), error);
     } else {

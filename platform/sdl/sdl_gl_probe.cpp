@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_gl_probe.h"
 
+#include "platform/sdl/sdl_render_backend.h"
+
 #include <SDL.h>
 
 #ifndef __EMSCRIPTEN__
@@ -28,14 +30,7 @@ std::string RendererOfAWindow() {
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) return {};
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    SDL_RendererInfo info;
-    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
-    if (std::string(info.name).rfind("opengl", 0) != 0) return {};
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
-    return text ? reinterpret_cast<const char*>(text) : std::string{};
+    return renderer ? GlRendererString(renderer) : std::string{};
 }
 
 [[noreturn]] void AnswerAndExit(int reply) {

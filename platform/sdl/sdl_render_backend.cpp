@@ -143,7 +143,14 @@ std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
     return hash * 0x100000001B3ull;
 }
 
-/// The GL_RENDERER string of the renderer's context; empty when it is not a GL renderer.
+} // namespace
+
+RendererChoice ParseRendererChoice(const std::string& text) {
+    if (text == "software") return RendererChoice::Software;
+    if (text == "gpu") return RendererChoice::Gpu;
+    return RendererChoice::Automatic;
+}
+
 std::string GlRendererString(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
@@ -155,13 +162,6 @@ std::string GlRendererString(SDL_Renderer* renderer) {
     constexpr unsigned int kGlRenderer = 0x1F01;
     const unsigned char* text = getString(kGlRenderer); // the renderer made its context current
     return text ? reinterpret_cast<const char*>(text) : std::string{};
-}
-} // namespace
-
-RendererChoice ParseRendererChoice(const std::string& text) {
-    if (text == "software") return RendererChoice::Software;
-    if (text == "gpu") return RendererChoice::Gpu;
-    return RendererChoice::Automatic;
 }
 
 bool IsSoftwareGl(const std::string& glRenderer) {
@@ -644,7 +644,8 @@ SdlSurfacePtr SdlRenderBackend::Impl::ReadBack(std::string& error) {
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SdlWindow& window,
                                                                     const engine::AssetReader& assets,
-                                                                    std::string& error) {
+                                                                    std::string& error,
+                                                                    const std::optional<std::string>& knownGl) {
     const char* asked = SDL_getenv("BINWHIRL_RENDERER");
     const RendererChoice choice = ParseRendererChoice(asked ? asked : "");
     if (asked && *asked && choice == RendererChoice::Automatic && std::string(asked) != "auto") {
@@ -652,13 +653,17 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SdlWindow& w
     }
     SdlRendererPtr renderer;
     std::string reason = "software asked for";
-    if (choice != RendererChoice::Software) {
+    // A GL that rasterises on the CPU spreads every frame over all cores and still loses to SDL's
+    // own software renderer drawing straight into the window's framebuffer.
+    const bool knownSoftwareGl = choice == RendererChoice::Automatic && knownGl && IsSoftwareGl(*knownGl);
+    if (knownSoftwareGl) {
+        engine::Log::Info("OpenGL draws in software here (" + *knownGl + "): using SDL's software renderer");
+        reason.clear();
+    } else if (choice != RendererChoice::Software) {
         renderer.reset(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         if (!renderer) reason = SDL_GetError();
     }
     if (renderer && choice == RendererChoice::Automatic) {
-        // A GL that rasterises on the CPU spreads every frame over all cores and still loses to
-        // SDL's own software renderer drawing straight into the window's framebuffer.
         const std::string gl = GlRendererString(renderer.get());
         if (IsSoftwareGl(gl)) {
             engine::Log::Info("OpenGL draws in software here (" + gl + "): using SDL's software renderer");

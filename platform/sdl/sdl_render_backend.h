@@ -4,7 +4,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+
+struct SDL_Renderer;
 
 namespace engine {
 class AssetReader;
@@ -20,6 +23,8 @@ enum class RendererChoice { Automatic, Gpu, Software };
 RendererChoice ParseRendererChoice(const std::string& text);
 /// Whether an OpenGL renderer string names a driver that rasterises on the CPU (llvmpipe, swrast ...).
 bool IsSoftwareGl(const std::string& glRenderer);
+/// The GL_RENDERER string of a renderer's context; empty when it is not an OpenGL renderer.
+std::string GlRendererString(SDL_Renderer* renderer);
 
 /// Draws the runtime's draw lists with SDL's 2D renderer, into a window or into an offscreen
 /// surface (SDL's software renderer, no display needed) for headless screenshots.
@@ -36,9 +41,12 @@ public:
 
     /// An accelerated renderer with vsync where a GPU draws; SDL's software renderer on the window's
     /// framebuffer where none is available or the OpenGL driver itself draws in software (or as
-    /// BINWHIRL_RENDERER says). The window and the assets must outlive the backend.
+    /// BINWHIRL_RENDERER says). `knownGl`: the GL_RENDERER string already read for this display
+    /// (SdlGlProbe), so that the automatic choice need not open an OpenGL renderer to read it. The
+    /// window and the assets must outlive the backend.
     static std::unique_ptr<SdlRenderBackend> CreateForWindow(SdlWindow& window, const engine::AssetReader& assets,
-                                                             std::string& error);
+                                                             std::string& error,
+                                                             const std::optional<std::string>& knownGl = std::nullopt);
     /// Pixels stay in memory; the assets must outlive the backend.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, const engine::AssetReader& assets,
                                                              std::string& error);
