@@ -16,8 +16,9 @@ namespace platform {
 
 namespace {
 // Below this many pixels a picture is made whole: the strips would each read the whole document
-// and flatten every shape again, for little gain over a raster of a few milliseconds.
-constexpr long kLeastStripPixels = 2'000'000;
+// and flatten every shape again, for little gain over a raster of a few tens of milliseconds
+// (the world of a 540 x 1170 window, a million pixels, takes as long in strips as whole).
+constexpr long kLeastStripPixels = 1'000'000;
 // As many as the workers a pool has on most machines, each with a core of its own.
 constexpr int kStrips = 3;
 } // namespace

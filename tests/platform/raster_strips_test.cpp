@@ -23,8 +23,10 @@ struct LargePicture {
     bool filling; ///< told to fill the size, as the software renderer draws; else at its own proportions
 };
 
-// The largest pictures the game draws, at the sizes a 1080 x 2340 screen draws them.
+// The largest pictures the game draws, at the sizes a 1080 x 2340 screen draws them, and the sky
+// of a window of the size a desktop opens.
 const LargePicture kLargePictures[] = {
+    {"Skies/sky1.svg", 576, 2048, false},
     {"Skies/sky1.svg", 1152, 4096, false},
     {"Skies/sky2.svg", 1152, 4096, false},
     {"Skies/sky3.svg", 1152, 4096, false},
