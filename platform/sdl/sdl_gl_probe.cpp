@@ -111,7 +111,7 @@ void SdlGlProbe::Finish(bool kill) {
 #else
 
 // A page has no processes to ask in; the browser's GL is the one there is.
-SdlGlProbe SdlGlProbe::Start(bool unhurried) { return SdlGlProbe(-1, -1); }
+SdlGlProbe SdlGlProbe::Start(bool) { return SdlGlProbe(-1, -1); }
 std::optional<std::string> SdlGlProbe::Answer(int) { return std::nullopt; }
 void SdlGlProbe::Finish(bool) {}
 
