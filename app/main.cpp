@@ -15,6 +15,7 @@
 #include "platform/services/platform_services.h"
 #include "platform/video/ffmpeg/ffmpeg_video_player.h"
 #include "platform/sdl/desktop_share_sheet.h"
+#include "platform/sdl/kept_gl_answer.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -37,6 +38,8 @@ namespace {
 
 // Far longer than a driver takes to open a context; past it the window's renderer asks for itself.
 constexpr int kGlProbeWaitMs = 3000;
+// Two seconds into a run that started on a kept answer: when the probe's own is asked for.
+constexpr long kKeptGlCheckFrame = 120;
 
 #ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 256 * 1024;
@@ -78,13 +81,26 @@ int main(int argc, char** argv) {
     }
 
     // Started before SDL, and answered while the content loads: whether the display's OpenGL draws on
-    // the CPU, learnt without loading its driver here (see SdlGlProbe).
+    // the CPU, learnt without loading its driver here (see SdlGlProbe). A start on a display where
+    // the run before learnt that it does takes that at once and lets the probe confirm it for the
+    // next start, behind its own: waiting for the child is most of the time a start with kept
+    // rasters takes.
     const char* rendererAsked = std::getenv("BINWHIRL_RENDERER");
+    const bool rendererChosenHere =
+        !options.headless &&
+        platform::ParseRendererChoice(rendererAsked ? rendererAsked : "") == platform::RendererChoice::Automatic;
+    const platform::KeptGlAnswer keptGl(rendererChosenHere ? platform::KeptGlAnswer::DefaultFile() : std::filesystem::path{});
+    std::optional<std::string> keptSoftwareGl = keptGl.Read();
+    if (keptSoftwareGl && !platform::IsSoftwareGl(*keptSoftwareGl)) keptSoftwareGl.reset();
     std::optional<platform::SdlGlProbe> glProbe;
-    if (!options.headless &&
-        platform::ParseRendererChoice(rendererAsked ? rendererAsked : "") == platform::RendererChoice::Automatic) {
-        glProbe.emplace(platform::SdlGlProbe::Start());
-    }
+    if (rendererChosenHere) glProbe.emplace(platform::SdlGlProbe::Start(keptSoftwareGl.has_value()));
+    // The probe's answer, kept for the next start when it differs from what was kept.
+    const auto answerProbe = [&] {
+        std::optional<std::string> answer = glProbe ? glProbe->Answer(kGlProbeWaitMs) : std::nullopt;
+        glProbe.reset();
+        if (answer && answer != keptGl.Read()) keptGl.Store(*answer);
+        return answer;
+    };
 
     // Headless runs need SDL only to draw screenshots in software; they never open a display.
     auto sdl = platform::SdlContext::Create(!options.headless, error);
@@ -129,7 +145,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::RenderBackend> backend;
     if (window) {
-        const std::optional<std::string> knownGl = glProbe ? glProbe->Answer(kGlProbeWaitMs) : std::nullopt;
+        const std::optional<std::string> knownGl = keptSoftwareGl ? keptSoftwareGl : answerProbe();
         backend = platform::SdlRenderBackend::CreateForWindow(*window, session->assets(), error, knownGl);
     } else if (!options.screenshotFile.empty() || !options.recordDir.empty()) {
         backend = platform::SdlRenderBackend::CreateOffscreen(options.width, options.height, session->assets(), error);
@@ -199,6 +215,8 @@ int main(int argc, char** argv) {
         if (bot) bot->BeforeFrame();
         session->Step(dt);
         if (bot) bot->AfterFrame();
+        // Long done by now, and the start it yielded to is over.
+        if (glProbe && frame == kKeptGlCheckFrame) answerProbe();
         runSeconds += static_cast<double>(dt);
         const bool timeUp = options.seconds >= 0.0 && runSeconds >= options.seconds;
         if (window) {

@@ -33,7 +33,8 @@ std::string RendererOfAWindow() {
     return renderer ? GlRendererString(renderer) : std::string{};
 }
 
-[[noreturn]] void AnswerAndExit(int reply) {
+[[noreturn]] void AnswerAndExit(int reply, bool unhurried) {
+    if (unhurried) static_cast<void>(nice(19));
     // Nothing of the child's reaches the program's output: a state dump on stdout must stay one object.
     const int quiet = open("/dev/null", O_RDWR);
     if (quiet >= 0) {
@@ -54,13 +55,13 @@ std::string RendererOfAWindow() {
 
 } // namespace
 
-SdlGlProbe SdlGlProbe::Start() {
+SdlGlProbe SdlGlProbe::Start(bool unhurried) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return SdlGlProbe(-1, -1);
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        AnswerAndExit(fds[1]);
+        AnswerAndExit(fds[1], unhurried);
     }
     close(fds[1]);
     if (child < 0) {
@@ -110,7 +111,7 @@ void SdlGlProbe::Finish(bool kill) {
 #else
 
 // A page has no processes to ask in; the browser's GL is the one there is.
-SdlGlProbe SdlGlProbe::Start() { return SdlGlProbe(-1, -1); }
+SdlGlProbe SdlGlProbe::Start(bool) { return SdlGlProbe(-1, -1); }
 std::optional<std::string> SdlGlProbe::Answer(int) { return std::nullopt; }
 void SdlGlProbe::Finish(bool) {}
 

@@ -13,8 +13,9 @@ namespace platform {
 class SdlGlProbe {
 public:
     /// Starts the child. Call it before SDL starts in this process, while it has no other thread:
-    /// the child starts SDL and opens its own connection to the display.
-    static SdlGlProbe Start();
+    /// the child starts SDL and opens its own connection to the display. `unhurried`: nobody
+    /// waits for the answer, and the child yields the processor to the game's start.
+    static SdlGlProbe Start(bool unhurried = false);
 
     SdlGlProbe(SdlGlProbe&& other) noexcept;
     SdlGlProbe& operator=(SdlGlProbe&&) = delete;

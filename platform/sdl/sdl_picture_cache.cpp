@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_picture_cache.h"
 
+#include "platform/sdl/svg_filling_document.h"
+
 #include "engine/core/log.h"
 #include "engine/resources/asset_reader.h"
 #include "engine/resources/resources.h"
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <regex>
 #include <string>
 
 namespace platform {
@@ -36,25 +37,6 @@ std::uint64_t TextureKey(std::uint32_t fileId, std::uint32_t widthStep, std::uin
 // Get's rasters, whose steps never reach the marking bit.
 std::uint64_t DrawnSizeKey(std::uint32_t fileId, std::uint32_t widthStep, std::uint32_t heightStep) {
     return TextureKey(fileId, widthStep | 0x4000, heightStep | 0x4000);
-}
-
-// The document with its root told to fill width x height whatever its own proportions, each side
-// scaled on its own: SDL_image's rasteriser keeps a document's proportions, which would leave a
-// squashed draw (the sky, as wide as any screen) to a stretch at every draw.
-std::string FillingSize(const std::string& source, float naturalWidth, float naturalHeight, int width, int height) {
-    const std::size_t start = source.find("<svg");
-    if (start == std::string::npos) return source;
-    const std::size_t end = source.find('>', start);
-    if (end == std::string::npos) return source;
-    std::string head = source.substr(start + 4, end - start - 4);
-    static const std::regex kSizing(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
-    head = std::regex_replace(head, kSizing, "");
-    std::string root = "<svg width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-                       "\" preserveAspectRatio=\"none\"";
-    if (head.find("viewBox") == std::string::npos) {
-        root += " viewBox=\"0 0 " + std::to_string(naturalWidth) + " " + std::to_string(naturalHeight) + "\"";
-    }
-    return source.substr(0, start) + root + head + source.substr(end);
 }
 
 // The name of a drawn-size raster's pixels: its exact size, which the rasterisation alone decides.
@@ -202,7 +184,7 @@ SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileSta
     if (!TakePrepared(key, width, height, surface, error)) {
         const std::string* source = Source(file, state);
         if (!source) return nullptr;
-        surface = pool_->Make(FillingSize(*source, state.naturalWidth, state.naturalHeight, width, height),
+        surface = pool_->Make(SvgFillingDocument(*source, state.naturalWidth, state.naturalHeight, width, height),
                                            width, height, error);
     }
     ++rasterisations_;
@@ -298,7 +280,7 @@ void SdlPictureCache::PrepareAtDrawnSize(const std::string& file, int width, int
     const std::string* source = Source(file, state);
     if (!source) return;
     prepared_[key] = Prepared{
-        pool_->Submit(FillingSize(*source, state.naturalWidth, state.naturalHeight, width, height), width, height),
+        pool_->Submit(SvgFillingDocument(*source, state.naturalWidth, state.naturalHeight, width, height), width, height),
         width, height};
 }
 

@@ -1,13 +1,41 @@
 #include "platform/sdl/sdl_raster_pool.h"
 
 #include "platform/sdl/sdl_raster_disk_cache.h"
+#include "platform/sdl/svg_strip_document.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace platform {
+
+namespace {
+// Below this many pixels a picture is made whole: the strips would each read the whole document
+// and flatten every shape again, for little gain over a raster of a few tens of milliseconds
+// (the world of a 540 x 1170 window, a million pixels, takes as long in strips as whole).
+constexpr long kLeastStripPixels = 1'000'000;
+// As many as the workers a pool has on most machines, each with a core of its own.
+constexpr int kStrips = 3;
+} // namespace
+
+struct SdlRasterPool::StripSet {
+    struct Strip {
+        std::string document;
+        int left;    ///< where its columns go in the whole raster
+        int columns;
+    };
+    int height = 0;
+    std::vector<Strip> strips;
+    std::vector<SdlSurfacePtr> rasters;
+    std::string error;
+    std::size_t next = 0; ///< the first strip nobody has started
+    std::size_t finished = 0;
+};
 
 class SdlRasterPool::Job {
 public:
@@ -63,11 +91,77 @@ SdlSurfacePtr SdlRasterPool::Rasterise(const std::string& svg, int width, int he
     return surface;
 }
 
+SdlSurfacePtr SdlRasterPool::RasteriseInStrips(const std::string& svg, int width, int height, std::string& error) {
+    if (static_cast<long>(width) * height < kLeastStripPixels || width < kStrips) {
+        return Rasterise(svg, width, height, error);
+    }
+    auto set = std::make_shared<StripSet>();
+    set->height = height;
+    for (int i = 0; i < kStrips; ++i) {
+        const int left = width * i / kStrips;
+        const int right = width * (i + 1) / kStrips;
+        std::optional<std::string> document = SvgStripDocument(svg, width, height, left, right - left);
+        if (!document) return Rasterise(svg, width, height, error);
+        set->strips.push_back({std::move(*document), left, right - left});
+    }
+    set->rasters.resize(set->strips.size());
+    std::unique_lock lock(mutex_);
+    strips_.push_back(set);
+    queued_.notify_all();
+    done_.notify_all();
+    // This thread makes strips as long as any is left, and then waits for those others make.
+    while (set->next < set->strips.size()) HelpWithStrip(lock);
+    done_.wait(lock, [&] { return set->finished == set->strips.size(); });
+    lock.unlock();
+
+    SdlSurfacePtr whole;
+    for (std::size_t i = 0; i < set->strips.size(); ++i) {
+        const StripSet::Strip& strip = set->strips[i];
+        const SDL_Surface* raster = set->rasters[i].get();
+        // The rasteriser may add a column or row past the size asked for, never fewer.
+        if (!raster || raster->w < strip.columns || raster->h < height || raster->format->BytesPerPixel != 4) {
+            if (!set->error.empty()) error = set->error;
+            return Rasterise(svg, width, height, error);
+        }
+        if (!whole) {
+            whole.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format));
+            if (!whole) {
+                error = SDL_GetError();
+                return nullptr;
+            }
+        }
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(y) * whole->pitch + strip.left * 4,
+                        static_cast<const Uint8*>(raster->pixels) + static_cast<std::ptrdiff_t>(y) * raster->pitch,
+                        static_cast<std::size_t>(strip.columns) * 4);
+        }
+        set->rasters[i].reset();
+    }
+    return whole;
+}
+
+void SdlRasterPool::HelpWithStrip(std::unique_lock<std::mutex>& lock) {
+    if (strips_.empty()) return;
+    std::shared_ptr<StripSet> set = strips_.front();
+    const std::size_t index = set->next++;
+    if (set->next == set->strips.size()) strips_.pop_front();
+    lock.unlock();
+    const StripSet::Strip& strip = set->strips[index];
+    std::string error;
+    SdlSurfacePtr raster = Rasterise(strip.document, strip.columns, set->height, error);
+    lock.lock();
+    set->rasters[index] = std::move(raster);
+    if (!error.empty()) set->error = std::move(error);
+    ++set->finished;
+    ++stripsMade_;
+    done_.notify_all();
+}
+
 SdlSurfacePtr SdlRasterPool::Make(const std::string& svg, int width, int height, std::string& error) {
     if (disk_) {
         if (SdlSurfacePtr kept = disk_->Load(svg, width, height)) return kept;
     }
-    SdlSurfacePtr surface = Rasterise(svg, width, height, error);
+    SdlSurfacePtr surface = RasteriseInStrips(svg, width, height, error);
     if (surface && disk_) disk_->Store(svg, width, height, *surface);
     return surface;
 }
@@ -91,8 +185,13 @@ bool SdlRasterPool::MayStartLocked() const {
 void SdlRasterPool::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        queued_.wait(lock, [this] { return stopping_ || MayStartLocked(); });
+        queued_.wait(lock, [this] { return stopping_ || !strips_.empty() || MayStartLocked(); });
         if (stopping_) return;
+        if (!strips_.empty()) {
+            // A strip is of a picture somebody is already waiting for: before any new job.
+            HelpWithStrip(lock);
+            continue;
+        }
         Ticket job = std::move(queue_.front());
         queue_.pop_front();
         job->state = Job::State::Running;
@@ -128,7 +227,12 @@ void SdlRasterPool::Work() {
 SdlSurfacePtr SdlRasterPool::Take(const Ticket& ticket, std::string& error) {
     Job& job = *ticket;
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return job.state != Job::State::Running; });
+    // While a worker makes it, this thread helps with any picture made in strips (it may be this one).
+    for (;;) {
+        done_.wait(lock, [&] { return job.state != Job::State::Running || !strips_.empty(); });
+        if (job.state != Job::State::Running) break;
+        HelpWithStrip(lock);
+    }
     if (job.state == Job::State::Queued) {
         // Nobody has started it (or a worker left it to be read here): done here at once rather
         // than after the queue ahead of it.

@@ -49,26 +49,41 @@ public:
     void Abandon(const Ticket& ticket);
 
     unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
+    /// Strips made so far by RasteriseInStrips, to see which pictures are made in strips.
+    std::size_t stripsMade() const {
+        std::lock_guard lock(mutex_);
+        return stripsMade_;
+    }
 
     /// The raster made now, in the caller's thread: read from the disk cache when it holds it,
     /// else rasterised (and kept there).
     SdlSurfacePtr Make(const std::string& svg, int width, int height, std::string& error);
     /// The rasterisation itself, on any thread.
     static SdlSurfacePtr Rasterise(const std::string& svg, int width, int height, std::string& error);
+    /// As Rasterise, but a large picture that fills its size (see SvgStripDocument) is made in
+    /// strips of columns side by side: by this thread and by any worker or taker that is free
+    /// meanwhile, so that one large picture (the sky) does not hold the frame for the time of all
+    /// its pixels on one thread. The strips are the same whoever makes them, so the pixels are too.
+    SdlSurfacePtr RasteriseInStrips(const std::string& svg, int width, int height, std::string& error);
 
 private:
+    struct StripSet;
     void Work();
+    /// Makes one strip nobody has started of the first set that has one; `lock` holds mutex_.
+    void HelpWithStrip(std::unique_lock<std::mutex>& lock);
     void Run(Job& job);
     bool MayStartLocked() const;
 
     std::size_t aheadBytes_;
     SdlRasterDiskCache* disk_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable queued_;
     std::condition_variable done_;
     std::deque<Ticket> queue_;
+    std::deque<std::shared_ptr<StripSet>> strips_; ///< sets with strips nobody has started
     std::size_t bytesAhead_ = 0; ///< rasters running or made on workers and not yet taken
     std::size_t running_ = 0;
+    std::size_t stripsMade_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

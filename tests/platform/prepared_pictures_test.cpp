@@ -33,7 +33,7 @@ struct Ask {
 };
 
 // Sizes a phone's menu draws at, squashed and stretched ones among them, a sky taller than the
-// largest raster, and a document that does not parse.
+// largest raster, pictures large enough to be made in strips, and a document that does not parse.
 const Ask kAsks[] = {
     {"Skies/sky1.svg", 540.0f, 2340.0f, true, true},
     {"Skies/sky2.svg", 1080.0f, 4680.0f, true, true},
@@ -43,6 +43,8 @@ const Ask kAsks[] = {
     {"Menu/coin_counter.svg", 97.5f, 41.2f, false, true},
     {"Menu/settings_button.svg", 1.0f, 1.0f, true, true},
     {"Menu/gift_button.svg", 120.0f, 60.0f, false, true},
+    {"Skies/sky3.svg", 1152.0f, 4096.0f, false, true},
+    {"Worlds/world1.svg", 1080.0f, 2106.0f, true, true},
     {"T/broken.svg", 64.0f, 64.0f, true, false},
     {"T/missing.svg", 64.0f, 64.0f, false, false},
 };
