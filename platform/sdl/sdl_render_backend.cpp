@@ -312,10 +312,10 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
         DrawnEntry& drawn = nowDrawn[i];
         if (i < back) {
             // Not looked up again: the composite holds its pixels, and its draw is cut by no area.
-            drawn = DrawnEntry{ComposedFingerprint(i), PixelBox{0, 0, width, height}, false};
+            drawn = DrawnEntry{ComposedFingerprint(i), PixelBox{0, 0, width, height}, false, PixelBox{}};
             continue;
         }
-        drawn = DrawnEntry{nowPlaced[i], PixelBox{}, false};
+        drawn = DrawnEntry{nowPlaced[i], PixelBox{}, false, PixelBox{}};
         const bool clipped = inset && !entry.backdrop;
         if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
             const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, false);
