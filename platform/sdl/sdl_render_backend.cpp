@@ -897,6 +897,14 @@ void SdlRenderBackend::RedrawOnlyChanges(bool on) {
     impl_->drawAll = true;
 }
 
+void SdlRenderBackend::RedrawLastFrameWhole() {
+    Impl& d = *impl_;
+    if (!d.window || !d.lastList) return;
+    d.drawAll = true;
+    d.Draw(*d.lastList, d.lastClear);
+    d.ShowOnWindow();
+}
+
 bool SdlRenderBackend::lastFrameChanged() const { return impl_->lastChanged; }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& file, std::string& error) {
