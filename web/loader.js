@@ -27,6 +27,10 @@
       if (!window.Module || !Module._binwhirl_state_json || hooks.firstFrameMs === null) return null;
       return JSON.parse(Module.UTF8ToString(Module._binwhirl_state_json()));
     },
+    // The last frame drawn again over all of the canvas, which keeps its pixels between frames.
+    redrawWhole: function () {
+      if (window.Module && Module._binwhirl_redraw_whole) Module._binwhirl_redraw_whole();
+    },
     filesPersisted: 0,
   });
 

@@ -163,6 +163,8 @@ void WebGame::Frame() {
     }
 }
 
+void WebGame::RedrawWhole() { backend_->RedrawLastFrameWhole(); }
+
 std::string WebGame::StateJson() {
     engine::Runtime& runtime = session_->runtime();
     nlohmann::json state = DumpState(*session_);

@@ -44,6 +44,8 @@ public:
     void SetHidden(bool hidden);
     /// The desktop's --dump-state object, plus what the browser adds (see StateJson in the .cpp).
     std::string StateJson();
+    /// The last frame again over all of the canvas (for the browser tests).
+    void RedrawWhole();
 
 private:
     WebGame() = default;

@@ -28,6 +28,7 @@ void Start(bool storageReadable) {
     if (options.tutorialDone) PlayerState::MarkTutorialDone();
     platform::WebPage::Install([](bool hidden) { game->SetHidden(hidden); });
     platform::WebPage::SetStateProvider([] { return game->StateJson(); });
+    platform::WebPage::SetWholeRedraw([] { game->RedrawWhole(); });
     platform::WebPage::RunAnimationLoop([] { game->Frame(); });
 }
 

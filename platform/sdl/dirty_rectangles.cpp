@@ -10,9 +10,9 @@ namespace {
 // least when joined become one.
 constexpr std::size_t kMostRectangles = 12;
 // Past this many changed boxes, their union is drawn again as one.
-constexpr std::size_t kMostBoxesToJoin = 48;
-// Two rectangles are joined when their union covers no more than this many pixels beyond both:
-// less than a pass over the entries costs.
+constexpr std::size_t kMostBoxesToJoin = 64;
+// Two rectangles are joined when their union covers no more than this many pixels beyond both
+// (where they overlap, both count it): less than a pass over the entries costs.
 constexpr long long kJoinSlack = 48 * 48;
 // Past this share of the surface, one pass over all of it is cheaper than several over parts.
 constexpr long long kWholeSurfacePercent = 70;
@@ -23,6 +23,23 @@ constexpr std::size_t kMostMatchCells = std::size_t{1} << 21;
 PixelBox Clipped(const PixelBox& box, const PixelBox& surface) {
     PixelBox inside = box.Intersected(surface);
     return inside.empty() ? PixelBox{} : inside;
+}
+
+/// What is left of `box` outside `cover`, as up to four rectangles: the bands above and below it,
+/// and the pieces on either side between them.
+void Uncovered(const PixelBox& box, const PixelBox& cover, std::vector<PixelBox>& out) {
+    if (!box.Intersects(cover)) {
+        out.push_back(box);
+        return;
+    }
+    const PixelBox middle = box.Intersected(cover);
+    const PixelBox pieces[] = {{box.left, box.top, box.right, middle.top},
+                               {box.left, middle.bottom, box.right, box.bottom},
+                               {box.left, middle.top, middle.left, middle.bottom},
+                               {middle.right, middle.top, box.right, middle.bottom}};
+    for (const PixelBox& piece : pieces) {
+        if (!piece.empty()) out.push_back(piece);
+    }
 }
 
 /// Marks the entries of both frames that belong to the longest common subsequence of fingerprints.
@@ -87,7 +104,10 @@ void Join(std::vector<PixelBox>& rects) {
         for (std::size_t a = 0; a < rects.size() && !joined; ++a) {
             for (std::size_t b = a + 1; b < rects.size(); ++b) {
                 const PixelBox both = rects[a].United(rects[b]);
-                if (rects[a].Intersects(rects[b]) || both.area() - rects[a].area() - rects[b].area() <= kJoinSlack) {
+                // Overlapping ones too only when their union costs little more than both: the union
+                // of a band over the sky and a puff of smoke reaching below it would take in the
+                // screen between them.
+                if (both.area() - rects[a].area() - rects[b].area() <= kJoinSlack) {
                     rects[a] = both;
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
                     joined = true;
@@ -154,11 +174,23 @@ std::vector<PixelBox> DirtyRectangles(const std::vector<DrawnEntry>& last, const
     std::vector<bool> nowMatched;
     if (!Match(last, now, lastMatched, nowMatched)) return {surface};
     std::vector<PixelBox> rects;
+    std::vector<PixelBox> left;
+    std::vector<PixelBox> cut;
     const auto add = [&](const std::vector<DrawnEntry>& entries, const std::vector<bool>& matched) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (matched[i]) continue;
             const PixelBox box = Clipped(entries[i].box, surface);
-            if (!box.empty()) rects.push_back(box);
+            if (box.empty()) continue;
+            // A matched entry in front draws the same pixels in both frames over all it covers, and
+            // whatever changed behind it does not show there.
+            left.assign(1, box);
+            for (std::size_t j = i + 1; j < entries.size() && !left.empty(); ++j) {
+                if (!matched[j] || entries[j].opaque.empty()) continue;
+                cut.clear();
+                for (const PixelBox& piece : left) Uncovered(piece, entries[j].opaque, cut);
+                left.swap(cut);
+            }
+            rects.insert(rects.end(), left.begin(), left.end());
         }
     };
     add(last, lastMatched);

@@ -33,12 +33,15 @@ struct DrawnEntry {
     /// A draw cut by the clip leaves other pixels than the same draw uncut (a stretch on the fly
     /// scales the part left inside): an area that reaches into it must take all of it.
     bool drawnWhole = false;
+    /// Pixels the draw covers fully, so that nothing drawn before it shows there; may be empty.
+    PixelBox opaque;
 };
 
 /// The parts of the surface whose pixels may differ between two frames, as a few rectangles.
 /// Entries of both frames are matched in order, the longest run of equal fingerprints that keeps
 /// the order of both: a pixel that no unmatched entry touches sees the same draws in the same order,
-/// so only the boxes of the unmatched ones need drawing again. Rectangles close to each other are
+/// so only the boxes of the unmatched ones need drawing again, less what a matched entry in front
+/// of them covers fully: its pixels there stay as they were. Rectangles close to each other are
 /// joined (one draw pass over their entries each), and an area that cuts through an entry drawn
 /// whole grows to hold that entry. The surface's box comes back when nothing is worth matching.
 std::vector<PixelBox> DirtyRectangles(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& now,

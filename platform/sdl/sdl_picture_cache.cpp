@@ -24,6 +24,12 @@ const float kSizeStepLog = std::log(1.08f);
 constexpr std::uint64_t kSettleFrames = 30;
 // No phone screen is wider than this; a larger raster would only cost memory.
 constexpr int kLargestRaster = 4096;
+// Smaller rasters cover too little of a screen to spare a drawing pass anything worth their
+// measuring.
+constexpr long long kLeastMeasuredPixels = 512 * 512;
+// The opaque part of a raster is found in squares of this many pixels: at the sky's size a finer
+// grid costs a frame's time, and a square is less than a pass over the entries spares.
+constexpr int kCoverageBlock = 8;
 
 std::uint32_t SizeStep(int pixels) {
     return static_cast<std::uint32_t>(std::lround(std::log(static_cast<float>(pixels)) / kSizeStepLog));
@@ -252,6 +258,12 @@ SdlPictureCache::SvgSize SdlPictureCache::GetSvgSize(const FileState& state, flo
     return {w, h, TextureKey(state.id, SizeStep(std::max(w, h)), 0)};
 }
 
+const RasterCoverage* SdlPictureCache::CoverageOf(std::uint64_t picture, int width, int height) const {
+    const auto it = coverage_.find(picture);
+    if (it == coverage_.end() || it->second.width != width || it->second.height != height) return nullptr;
+    return &it->second.coverage;
+}
+
 void SdlPictureCache::Prepare(const std::string& file, float width, float height) {
     if (file.empty()) return;
     FileState& state = StateOf(file);
@@ -317,6 +329,17 @@ SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& sta
     if (!surface) {
         Fail(file, state, "SVG not rasterised: " + error);
         return nullptr;
+    }
+    if (measureCoverage_ && static_cast<long long>(surface->w) * surface->h >= kLeastMeasuredPixels) {
+        RasterCoverage coverage{{0, 0, surface->w, surface->h}, {0, 0, surface->w, surface->h}};
+        if (surface->format->Amask != 0 && surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface.get()) == 0) {
+            int alphaByte = surface->format->Ashift / 8;
+            if (SDL_BYTEORDER == SDL_BIG_ENDIAN) alphaByte = 3 - alphaByte;
+            coverage = platform::MeasureCoverage(static_cast<const std::uint8_t*>(surface->pixels), surface->w,
+                                                 surface->h, surface->pitch, alphaByte, kCoverageBlock);
+            SDL_UnlockSurface(surface.get());
+        }
+        coverage_[key] = MeasuredCoverage{surface->w, surface->h, coverage};
     }
     SdlTexturePtr texture = ToTexture(surface.get());
     if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/lru_cache.h"
+#include "platform/sdl/raster_coverage.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_raster_disk_cache.h"
 #include "platform/sdl/sdl_raster_pool.h"
@@ -70,6 +71,13 @@ public:
     /// not ask for are dropped.
     void EndFrame();
 
+    /// Large rasters made from now on are measured for how they cover what lies beneath them
+    /// (CoverageOf): worth it only where a frame is drawn again in parts, and only for Get's rasters.
+    void MeasureCoverage(bool on) { measureCoverage_ = on; }
+    /// How the raster Get named `picture` covers what lies beneath it, when it was measured and is
+    /// width x height pixels; null otherwise.
+    const RasterCoverage* CoverageOf(std::uint64_t picture, int width, int height) const;
+
     std::size_t textureCount() const { return textures_.size(); }
     std::size_t textureBytes() const { return textures_.bytes(); }
     /// How many times an SVG document was rasterised (or its raster read back from the folder
@@ -127,6 +135,15 @@ private:
         int height;
     };
     std::unordered_map<std::uint64_t, Prepared> prepared_; ///< by texture key
+    bool measureCoverage_ = false;
+    struct MeasuredCoverage {
+        int width;
+        int height;
+        RasterCoverage coverage;
+    };
+    /// By the name of the raster's pixels, which outlives the raster: a few numbers per picture
+    /// and size step.
+    std::unordered_map<std::uint64_t, MeasuredCoverage> coverage_;
     std::unique_ptr<SdlRasterDiskCache> disk_; ///< null without a folder
     // Last, so that its workers stop before anything they were given goes.
     std::unique_ptr<SdlRasterPool> pool_;

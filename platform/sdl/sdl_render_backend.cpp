@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/sdl/dirty_rectangles.h"
+#include "platform/sdl/raster_coverage.h"
 #include "platform/sdl/sdl_drawn_size_copies.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_picture_cache.h"
@@ -33,6 +34,9 @@ SDL_Rect OutputSize(SDL_Renderer* renderer) {
     SDL_GetRendererOutputSize(renderer, &size.w, &size.h);
     return size;
 }
+// A picture is cut to what it shows when that spares at least this many pixels of its
+// rectangle: fewer cost less than the draw call the cut adds.
+constexpr long long kLeastNarrowedPixels = 256 * 256;
 // An unchanged window is drawn again this often.
 constexpr std::uint64_t kRefreshUnchangedMs = 500;
 
@@ -51,6 +55,55 @@ std::uint64_t DrawnFingerprint(const engine::DrawList::Entry& entry, engine::Vec
     placed.rect.x = static_cast<float>(static_cast<int>(sprite->rect.x + offset.x));
     placed.rect.y = static_cast<float>(static_cast<int>(sprite->rect.y + offset.y));
     return engine::DrawList::EntryFingerprint(drawn);
+}
+
+/// A picture at least this share of the surface is scenery (the sky, the world): a GPU draws it at
+/// whole pixels, so that one that sinks by a fraction of a pixel a frame changes the canvas only in
+/// the frames where it reaches the next pixel. A step of one pixel cannot be seen on a phone.
+constexpr float kWholePixelShare = 0.5f;
+
+bool PlacedAtWholePixels(const engine::SpriteDraw& sprite, int surfaceW, int surfaceH) {
+    return sprite.rotation == 0.0f && !sprite.flipX && !sprite.flipY &&
+           sprite.rect.width * sprite.rect.height >=
+               kWholePixelShare * static_cast<float>(surfaceW) * static_cast<float>(surfaceH);
+}
+
+/// What a GPU makes of an entry: large scenery at whole pixels, anything else where it is.
+std::uint64_t GpuFingerprint(const engine::DrawList::Entry& entry, engine::Vector2 offset, int surfaceW, int surfaceH) {
+    const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item);
+    if (!sprite || !PlacedAtWholePixels(*sprite, surfaceW, surfaceH)) return engine::DrawList::EntryFingerprint(entry);
+    engine::DrawList::Entry drawn = entry;
+    auto& placed = std::get<engine::SpriteDraw>(drawn.item);
+    placed.rect.x = std::round(sprite->rect.x + offset.x);
+    placed.rect.y = std::round(sprite->rect.y + offset.y);
+    return engine::DrawList::EntryFingerprint(drawn);
+}
+
+/// The surface pixels a raster's box of texels reaches when the raster is stretched over `rect`:
+/// a texel more on each side for the filtering, and a pixel for the rounding.
+PixelBox ReachOfTexels(const PixelBox& texels, const engine::Rect& rect, int rasterW, int rasterH) {
+    const float sx = rect.width / static_cast<float>(rasterW);
+    const float sy = rect.height / static_cast<float>(rasterH);
+    return {static_cast<int>(std::floor(rect.x + static_cast<float>(texels.left - 1) * sx)) - 1,
+            static_cast<int>(std::floor(rect.y + static_cast<float>(texels.top - 1) * sy)) - 1,
+            static_cast<int>(std::ceil(rect.x + static_cast<float>(texels.right + 1) * sx)) + 1,
+            static_cast<int>(std::ceil(rect.y + static_cast<float>(texels.bottom + 1) * sy)) + 1};
+}
+
+/// The surface pixels that only opaque texels of the box reach, whatever the filtering mixes.
+PixelBox InsideTexels(const PixelBox& texels, const engine::Rect& rect, int rasterW, int rasterH) {
+    if (texels.empty()) return {};
+    const float sx = rect.width / static_cast<float>(rasterW);
+    const float sy = rect.height / static_cast<float>(rasterH);
+    // A side of the box on the raster's own edge ends where the picture does; the clamp repeats it.
+    const float left = texels.left == 0 ? rect.x : rect.x + static_cast<float>(texels.left + 1) * sx;
+    const float top = texels.top == 0 ? rect.y : rect.y + static_cast<float>(texels.top + 1) * sy;
+    const float right = texels.right == rasterW ? rect.x + rect.width : rect.x + static_cast<float>(texels.right - 1) * sx;
+    const float bottom =
+        texels.bottom == rasterH ? rect.y + rect.height : rect.y + static_cast<float>(texels.bottom - 1) * sy;
+    const PixelBox inside{static_cast<int>(std::ceil(left)) + 1, static_cast<int>(std::ceil(top)) + 1,
+                          static_cast<int>(std::floor(right)) - 1, static_cast<int>(std::floor(bottom)) - 1};
+    return inside.empty() ? PixelBox{} : inside;
 }
 
 std::uint64_t SettingFingerprint(const engine::Rect& viewport, engine::Color clear) {
@@ -242,6 +295,8 @@ struct SdlRenderBackend::Impl {
     void PrepareSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset);
     SpriteSource SourceOf(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
     void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
+    /// Every pixel a sprite's rectangle reaches as a GPU places it, see-through or not.
+    PixelBox SpriteReach(const engine::SpriteDraw& sprite, engine::Vector2 offset) const;
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
     void DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset);
@@ -312,10 +367,10 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
         DrawnEntry& drawn = nowDrawn[i];
         if (i < back) {
             // Not looked up again: the composite holds its pixels, and its draw is cut by no area.
-            drawn = DrawnEntry{ComposedFingerprint(i), PixelBox{0, 0, width, height}, false};
+            drawn = DrawnEntry{ComposedFingerprint(i), PixelBox{0, 0, width, height}, false, PixelBox{}};
             continue;
         }
-        drawn = DrawnEntry{nowPlaced[i], PixelBox{}, false};
+        drawn = DrawnEntry{nowPlaced[i], PixelBox{}, false, PixelBox{}};
         const bool clipped = inset && !entry.backdrop;
         if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
             const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, false);
@@ -328,6 +383,15 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
             drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
                                       std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
             drawn.box = ReachOf(source.rect, sprite->pivot, sprite->rotation, source.turned);
+            if (keepsPixels && !source.turned) {
+                if (const RasterCoverage* coverage = pictures.CoverageOf(source.picture, w, h)) {
+                    // Only what the raster does not leave see-through is drawn, and what it covers
+                    // fully hides all behind it.
+                    drawn.box = coverage->content.empty() ? PixelBox{}
+                                                          : drawn.box.Intersected(ReachOfTexels(coverage->content, source.rect, w, h));
+                    if (ToByte(sprite->tint.a) == 255) drawn.opaque = InsideTexels(coverage->opaque, source.rect, w, h);
+                }
+            }
             SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h);
             const PixelBox placed{static_cast<int>(source.rect.x), static_cast<int>(source.rect.y),
                                   static_cast<int>(source.rect.x) + static_cast<int>(source.rect.width),
@@ -363,8 +427,13 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
                                 {}, 0.0f, false);
             drawn.drawnWhole = true;
         }
-        if (clipped) drawn.box = drawn.box.Intersected(screen);
+        if (clipped) {
+            drawn.box = drawn.box.Intersected(screen);
+            drawn.opaque = drawn.opaque.Intersected(screen);
+        }
         if (drawn.box.empty()) drawn.box = PixelBox{};
+        drawn.opaque = drawn.opaque.Intersected(drawn.box);
+        if (drawn.opaque.empty()) drawn.opaque = PixelBox{};
     }
 }
 
@@ -388,7 +457,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     nowPlaced.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // A GPU places a picture at its exact position; the software renderer at whole pixels.
-        nowPlaced[i] = drawnSizes ? DrawnFingerprint(entries[i], offset) : engine::DrawList::EntryFingerprint(entries[i]);
+        nowPlaced[i] = drawnSizes ? DrawnFingerprint(entries[i], offset) : GpuFingerprint(entries[i], offset, width, height);
     }
     const std::uint64_t setting = SettingFingerprint(viewport, clear);
     const PixelBox whole{0, 0, width, height};
@@ -456,8 +525,22 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
 
 void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Color clear, bool inset,
                                       const SDL_Rect* area, std::size_t begin, std::size_t end, SDL_Texture* back) {
+    const PixelBox areaBox = area ? BoxOf(*area) : PixelBox{0, 0, width, height};
+    // On a kept canvas, nothing beneath the last entry that covers the whole area fully shows.
+    bool covered = false;
+    if (keepsPixels) {
+        for (std::size_t i = end; i-- > begin;) {
+            if (nowDrawn[i].opaque.Contains(areaBox) && !nowDrawn[i].opaque.empty()) {
+                begin = i;
+                covered = true;
+                break;
+            }
+        }
+    }
     SDL_RenderSetClipRect(renderer.get(), area);
-    if (back) {
+    if (covered) {
+        // The cover's own draw replaces every pixel.
+    } else if (back) {
         // Every pixel as the composite holds it, alpha included, as if its layers were drawn here.
         SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer.get(), back, area, area);
@@ -483,12 +566,25 @@ void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Colo
     const SDL_Rect* uncut = area;
     const SDL_Rect* current = area;
     const auto& entries = list.entries();
+    SDL_Rect narrowed{};
     for (std::size_t i = begin; i < end; ++i) {
         const auto& entry = entries[i];
-        if (area && !nowDrawn[i].box.Intersects(BoxOf(*area))) continue;
+        if (area && !nowDrawn[i].box.Intersects(areaBox)) continue;
         const bool clip = inset && !entry.backdrop;
         if (clip && !screenInArea) continue;
         const SDL_Rect* wanted = clip ? screenCut : uncut;
+        if (keepsPixels && std::holds_alternative<engine::SpriteDraw>(entry.item)) {
+            // A picture see-through over much of its rectangle (the world above its skyline) is cut
+            // to what it shows: a software GL blends every pixel the rectangle covers.
+            const PixelBox within = wanted ? nowDrawn[i].box.Intersected(BoxOf(*wanted)) : nowDrawn[i].box.Intersected(areaBox);
+            const PixelBox reach = (wanted ? BoxOf(*wanted) : areaBox).Intersected(SpriteReach(std::get<engine::SpriteDraw>(entry.item), offset));
+            if (!within.empty() && reach.area() - within.area() >= kLeastNarrowedPixels) {
+                narrowed = RectOf(within);
+                SDL_RenderSetClipRect(renderer.get(), &narrowed);
+                current = &narrowed;
+                wanted = &narrowed;
+            }
+        }
         if (wanted != current) {
             SDL_RenderSetClipRect(renderer.get(), wanted);
             current = wanted;
@@ -541,6 +637,10 @@ SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engi
     SpriteSource source;
     source.rect = {sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
     source.turned = sprite.rotation != 0.0f || sprite.flipX || sprite.flipY;
+    if (!drawnSizes && PlacedAtWholePixels(sprite, width, height)) {
+        source.rect.x = std::round(source.rect.x);
+        source.rect.y = std::round(source.rect.y);
+    }
     const engine::Rect& r = source.rect;
     if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return source;
     // Off-screen pieces would still cost a raster at their size.
@@ -564,6 +664,15 @@ SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engi
         source.texture = drawnSizes->Get(source.raster, source.picture, drawn.w, drawn.h, source.turned);
     }
     return source;
+}
+
+PixelBox SdlRenderBackend::Impl::SpriteReach(const engine::SpriteDraw& sprite, engine::Vector2 offset) const {
+    engine::Rect r{sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
+    if (PlacedAtWholePixels(sprite, width, height)) {
+        r.x = std::round(r.x);
+        r.y = std::round(r.y);
+    }
+    return ReachOf(r, sprite.pivot, sprite.rotation, sprite.rotation != 0.0f || sprite.flipX || sprite.flipY);
 }
 
 void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset,
@@ -784,7 +893,16 @@ void SdlRenderBackend::RedrawOnlyChanges(bool on) {
     // SDL's software renderer does so anyway.
     if (impl_->drawnSizes) return;
     impl_->keepsPixels = on;
+    impl_->pictures.MeasureCoverage(on);
     impl_->drawAll = true;
+}
+
+void SdlRenderBackend::RedrawLastFrameWhole() {
+    Impl& d = *impl_;
+    if (!d.window || !d.lastList) return;
+    d.drawAll = true;
+    d.Draw(*d.lastList, d.lastClear);
+    d.ShowOnWindow();
 }
 
 bool SdlRenderBackend::lastFrameChanged() const { return impl_->lastChanged; }

@@ -64,6 +64,9 @@ public:
     /// The window keeps its pixels from one frame to the next (a browser canvas that preserves its
     /// drawing buffer): a GPU renderer then draws again only where a frame differs from the last.
     void RedrawOnlyChanges(bool on);
+    /// Draws the frame last presented again over all of the window, as on a window that keeps no
+    /// pixels (frames kept for screenshots only): a kept canvas must show the same as that.
+    void RedrawLastFrameWhole();
     /// Whether the last Present showed something new (always true offscreen); a window leaves a
     /// frame that did not change on screen.
     bool lastFrameChanged() const;

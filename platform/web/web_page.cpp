@@ -15,6 +15,7 @@ struct PageState {
     std::function<void(bool)> onHiddenChanged;
     std::function<void()> frame;
     std::function<std::string()> stateProvider;
+    std::function<void()> wholeRedraw;
     std::string stateText;
 };
 
@@ -76,6 +77,8 @@ void WebPage::ReportFailure(const std::string& message) { binwhirl_glue_report_f
 
 void WebPage::SetStateProvider(std::function<std::string()> provider) { State().stateProvider = std::move(provider); }
 
+void WebPage::SetWholeRedraw(std::function<void()> redraw) { State().wholeRedraw = std::move(redraw); }
+
 } // namespace platform
 
 extern "C" {
@@ -84,6 +87,10 @@ EMSCRIPTEN_KEEPALIVE const char* binwhirl_state_json() {
     auto& state = platform::State();
     state.stateText = state.stateProvider ? state.stateProvider() : std::string("null");
     return state.stateText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void binwhirl_redraw_whole() {
+    if (platform::State().wholeRedraw) platform::State().wholeRedraw();
 }
 
 } // extern "C"

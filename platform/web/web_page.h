@@ -34,6 +34,9 @@ public:
 
     /// What the page's `binwhirl_state_json()` answers: the game state for tests and bug reports.
     static void SetStateProvider(std::function<std::string()> provider);
+    /// What the page's `binwhirl_redraw_whole()` does: the last frame drawn again over all of the
+    /// canvas, for tests that hold what the kept canvas shows against it.
+    static void SetWholeRedraw(std::function<void()> redraw);
 };
 
 } // namespace platform

@@ -18,7 +18,8 @@ using platform::PixelBox;
 constexpr PixelBox kSurface{0, 0, 96, 160};
 
 /// A stand-in for blending: every draw mixes its fingerprint into the pixels it covers, so that
-/// any change of what covers a pixel, or of the order, shows.
+/// any change of what covers a pixel, or of the order, shows; inside its opaque box it replaces
+/// them, so that nothing behind it shows there.
 std::vector<std::uint64_t> Paint(const std::vector<DrawnEntry>& entries) {
     std::vector<std::uint64_t> pixels(static_cast<std::size_t>(kSurface.area()), 7);
     for (const DrawnEntry& entry : entries) {
@@ -26,7 +27,8 @@ std::vector<std::uint64_t> Paint(const std::vector<DrawnEntry>& entries) {
         for (int y = box.top; y < box.bottom; ++y) {
             for (int x = box.left; x < box.right; ++x) {
                 std::uint64_t& p = pixels[static_cast<std::size_t>(y * kSurface.right + x)];
-                p = (p ^ entry.fingerprint) * 0x100000001B3ull;
+                const bool covers = entry.opaque.Contains(PixelBox{x, y, x + 1, y + 1}) && !entry.opaque.empty();
+                p = ((covers ? 0 : p) ^ entry.fingerprint) * 0x100000001B3ull;
             }
         }
     }
@@ -50,11 +52,21 @@ int DifferingOutside(const std::vector<DrawnEntry>& last, const std::vector<Draw
     return differing;
 }
 
-DrawnEntry Entry(std::uint64_t fingerprint, PixelBox box, bool whole = false) { return {fingerprint, box, whole}; }
+DrawnEntry Entry(std::uint64_t fingerprint, PixelBox box, bool whole = false, PixelBox opaque = {}) {
+    return {fingerprint, box, whole, opaque};
+}
+
 
 std::vector<DrawnEntry> Scene() {
     return {Entry(1, {0, 0, 96, 160}), Entry(2, {10, 100, 90, 130}), Entry(3, {20, 20, 36, 36}),
             Entry(4, {40, 30, 60, 50}), Entry(5, {-8, 140, 20, 170}), Entry(6, {0, 150, 96, 160})};
+}
+
+/// The scene with an opaque wall over its lower half (the world in front of the sky).
+std::vector<DrawnEntry> WalledScene() {
+    std::vector<DrawnEntry> entries = Scene();
+    entries.insert(entries.begin() + 2, Entry(9, {0, 80, 96, 160}, false, {0, 90, 96, 160}));
+    return entries;
 }
 
 TEST(DirtyRectanglesTest, TheSameListLeavesNothingToDraw) {
@@ -90,6 +102,39 @@ TEST(DirtyRectanglesTest, EveryChangedPixelLiesInARectangleAndFewElseDo) {
     }
 }
 
+TEST(DirtyRectanglesTest, WhatChangesBehindAnOpaqueEntryIsDrawnOnlyWhereItShows) {
+    struct Case {
+        const char* change;
+        std::function<void(std::vector<DrawnEntry>&)> apply;
+        long long mostArea;
+    };
+    const Case cases[] = {
+        // Above the wall only: 96 x 90 of the 96 x 160 back.
+        {"the back behind the wall changes", [](auto& e) { e[0] = Entry(32, {0, 0, 96, 160}); }, 96 * 90},
+        {"the wall itself changes", [](auto& e) { e[2] = Entry(34, {0, 80, 96, 160}, false, {0, 90, 96, 160}); },
+         kSurface.area()},
+        // In front of the wall: all of its box.
+        {"a piece in front of the wall moves", [](auto& e) { e[3] = Entry(35, {12, 102, 90, 130}); }, 16 * 16 + 78 * 28},
+        // The wall stays in front of the old and the new place: nothing shows.
+        {"a piece behind the wall moves", [](auto& e) { e[1] = Entry(36, {10, 110, 90, 140}); }, 0},
+        {"a piece half behind the wall moves", [](auto& e) { e[1] = Entry(37, {10, 70, 90, 120}); }, 80 * 30},
+    };
+    for (const Case& c : cases) {
+        std::vector<DrawnEntry> last = WalledScene();
+        last[1] = Entry(8, {10, 100, 90, 130});
+        std::vector<DrawnEntry> now = last;
+        c.apply(now);
+        const auto rects = DirtyRectangles(last, now, kSurface);
+        EXPECT_EQ(DifferingOutside(last, now, rects), 0) << c.change;
+        long long area = 0;
+        for (const PixelBox& rect : rects) {
+            EXPECT_TRUE(kSurface.Contains(rect)) << c.change;
+            area += rect.area();
+        }
+        EXPECT_LE(area, c.mostArea) << c.change;
+    }
+}
+
 TEST(DirtyRectanglesTest, RandomChangesToManyPiecesStayInsideTheRectangles) {
     std::mt19937 random(12345);
     const auto box = [&] {
@@ -98,16 +143,23 @@ TEST(DirtyRectanglesTest, RandomChangesToManyPiecesStayInsideTheRectangles) {
         return PixelBox{x, y, x + 2 + static_cast<int>(random() % 30), y + 2 + static_cast<int>(random() % 30)};
     };
     std::uint64_t next = 100;
+    const auto entry = [&] {
+        // Some cover all of a part of their box, as a picture opaque in its middle does.
+        const PixelBox drawn = box();
+        const PixelBox opaque =
+            random() % 3 == 0 ? PixelBox{drawn.left + 1, drawn.top + 1, drawn.right - 1, drawn.bottom - 1} : PixelBox{};
+        return Entry(next++, drawn, false, opaque);
+    };
     for (int round = 0; round < 200; ++round) {
         std::vector<DrawnEntry> last;
-        for (int i = 0; i < 40; ++i) last.push_back(Entry(next++, box()));
+        for (int i = 0; i < 40; ++i) last.push_back(entry());
         std::vector<DrawnEntry> now = last;
         for (int change = static_cast<int>(random() % 12); change > 0 && !now.empty(); --change) {
             const std::size_t at = random() % now.size();
             switch (random() % 4) {
-            case 0: now[at] = Entry(next++, box()); break;
+            case 0: now[at] = entry(); break;
             case 1: now.erase(now.begin() + static_cast<std::ptrdiff_t>(at)); break;
-            case 2: now.insert(now.begin() + static_cast<std::ptrdiff_t>(at), Entry(next++, box())); break;
+            case 2: now.insert(now.begin() + static_cast<std::ptrdiff_t>(at), entry()); break;
             default: std::swap(now[at], now[random() % now.size()]); break;
             }
         }

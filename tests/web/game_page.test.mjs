@@ -368,6 +368,72 @@ describe('a game on a phone', () => {
     }
   });
 
+  it('keeps the canvas in a game too: what it shows after frames drawn in parts is the frame drawn whole', async () => {
+    const context = await browser.newContext(PHONE);
+    // The game's frames can be held between two animation frames, with the canvas as they left it.
+    await context.addInitScript(() => {
+      const request = window.requestAnimationFrame.bind(window);
+      const held = [];
+      window.binwhirlFrames = {
+        hold: false,
+        release() {
+          this.hold = false;
+          held.splice(0).forEach((callback) => request(callback));
+        },
+      };
+      window.requestAnimationFrame = (callback) => (window.binwhirlFrames.hold ? (held.push(callback), 0) : request(callback));
+    });
+    try {
+      const page = await context.newPage();
+      const errors = watchErrors(page);
+      await openGame(page, new URL('/?nointro&tutorialDone=1', url).href);
+      await waitForState(page, (s) => s.screen === 'MenuScreen' && s.objects.some((o) => o.name === 'PlayButton'), 'the main menu', 20000);
+      const play = await centreOf(page, 'PlayButton');
+      await page.touchscreen.tap(play.x, play.y);
+      await waitForState(page, (s) => s.isGameplay && s.pieces.length > 0, 'a game with a piece in play', 40000);
+      // Seconds of play: the sky sinks, the thrower walks, pieces fly and smoke rises, each drawn
+      // again only where it changed.
+      for (let round = 0; round < 3; round++) {
+        const frame = (await gameState(page)).frame;
+        await waitForState(page, (s) => s.frame >= frame + 20, '20 more frames', 20000);
+        await page.evaluate(() => { window.binwhirlFrames.hold = true; });
+        await page.waitForTimeout(300); // the frame already asked for runs; the next one waits
+        const state = await gameState(page);
+        assert.ok(state.isGameplay, 'still in the game');
+        const compared = await page.evaluate(async () => {
+          const canvas = document.getElementById('canvas');
+          const read = async () => {
+            const bitmap = await createImageBitmap(canvas);
+            const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+            copy.drawImage(bitmap, 0, 0);
+            return copy.getImageData(0, 0, bitmap.width, bitmap.height).data;
+          };
+          const kept = await read();
+          window.binwhirl.redrawWhole();
+          const whole = await read();
+          let differing = 0;
+          let first = null;
+          for (let i = 0; i < kept.length; i++) {
+            if (kept[i] === whole[i]) continue;
+            differing++;
+            first ??= { x: Math.floor(i / 4) % canvas.width, y: Math.floor(i / 4 / canvas.width) };
+          }
+          const colours = new Set();
+          for (let i = 0; i < kept.length; i += 4 * 997) colours.add((kept[i] << 16) | (kept[i + 1] << 8) | kept[i + 2]);
+          return { differing, first, colours: colours.size };
+        });
+        assert.ok(compared.colours > 10, 'the game is drawn, not left blank');
+        assert.equal(compared.differing, 0,
+          `after frame ${state.frame} the kept canvas differs from the frame drawn whole, first at ${JSON.stringify(compared.first)}`);
+        await page.evaluate(() => window.binwhirlFrames.release());
+      }
+      await page.screenshot({ path: path.join(outputDir, 'game-kept-canvas.png') });
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   it('opens the menu, starts a game with a tap on Play and sends a swiped piece into a bin', async () => {
     const context = await browser.newContext(PHONE);
     try {
