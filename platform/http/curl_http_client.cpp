@@ -1,6 +1,6 @@
 #include "platform/http/curl_http_client.h"
 
-#include <curl/curl.h>
+#include "platform/http/curl_library.h"
 
 #include <mutex>
 
@@ -32,15 +32,9 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return (*transfer.cancelled || *transfer.stopping) ? 1 : 0;
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 } // namespace
 
-CurlHttpClient::CurlHttpClient(Limits limits) : limits_(limits) {
-    InitCurlOnce();
+CurlHttpClient::CurlHttpClient(Limits limits, Loader loader) : limits_(limits), loader_(loader) {
     worker_ = std::thread([this] { Work(); });
 }
 
@@ -88,7 +82,13 @@ void CurlHttpClient::Work() {
 
 HttpResponse CurlHttpClient::Fetch(const Job& job) {
     HttpResponse response;
-    CURL* curl = curl_easy_init();
+    // Loaded on this thread: the game's never waits for the loader.
+    const CurlLibrary* lib = loader_(response.error);
+    if (!lib) {
+        response.outcome = HttpResponse::Outcome::NetworkError;
+        return response;
+    }
+    CURL* curl = lib->easy_init();
     if (!curl) {
         response.error = "curl_easy_init failed";
         return response;
@@ -99,25 +99,25 @@ HttpResponse CurlHttpClient::Fetch(const Job& job) {
     transfer.stopping = &stopping_;
     const long timeoutMs = static_cast<long>(limits_.timeoutSeconds * 1000.0);
 
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    lib->easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     // Refuses at once an answer that announces its length, before any of it is read.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxAnswerBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Binwhirl");
+    lib->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxAnswerBytes));
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    lib->easy_setopt(curl, CURLOPT_USERAGENT, "Binwhirl");
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = lib->easy_perform(curl);
     if (code == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         response.outcome = HttpResponse::Outcome::Answered;
         response.status = static_cast<int>(status);
         response.body = std::move(transfer.body);
@@ -126,12 +126,12 @@ HttpResponse CurlHttpClient::Fetch(const Job& job) {
         response.error = "the answer is larger than " + std::to_string(limits_.maxAnswerBytes) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         response.outcome = HttpResponse::Outcome::TimedOut;
-        response.error = curl_easy_strerror(code);
+        response.error = lib->easy_strerror(code);
     } else {
         response.outcome = HttpResponse::Outcome::NetworkError;
-        response.error = curl_easy_strerror(code);
+        response.error = lib->easy_strerror(code);
     }
-    curl_easy_cleanup(curl);
+    lib->easy_cleanup(curl);
     return response;
 }
 

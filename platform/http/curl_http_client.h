@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/http/curl_library.h"
 #include "platform/http/http_client.h"
 #include "platform/http/http_completions.h"
 
@@ -19,9 +20,13 @@ public:
         std::size_t maxAnswerBytes = kMaxAnswerBytes;
     };
 
+    /// libcurl's functions, or null with the reason; asked before each request.
+    using Loader = const CurlLibrary* (*)(std::string& error);
+
     CurlHttpClient() : CurlHttpClient(Limits{}) {}
-    /// Tests shorten the time limit; the game keeps the defaults.
-    explicit CurlHttpClient(Limits limits);
+    /// Tests shorten the time limit; the game keeps the defaults. Without libcurl every request
+    /// fails as one that finds no network does, with the reason.
+    explicit CurlHttpClient(Limits limits, Loader loader = &CurlLibrary::Shared);
     /// Stops the transfer in flight and waits for the worker.
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
@@ -40,6 +45,7 @@ private:
     HttpResponse Fetch(const Job& job);
 
     Limits limits_;
+    Loader loader_;
     HttpCompletions completions_;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -26,7 +26,10 @@ namespace {
 // Copies of pictures at the sizes they are drawn, beside the picture cache's rasters, for the
 // pictures up to the screen's area: the sky behind everything is larger, but it stays in the
 // composite of the settled layers, and a copy of it would cost more than two screens of memory.
-constexpr std::size_t kDrawnSizeScreens = 3;
+// A frame draws a few copies of small pieces at a time; most copies are of sizes a piece passes
+// through on its way, never drawn again. A minute of play filled three screens' worth with them,
+// where one holds what the frames draw from as well.
+constexpr std::size_t kDrawnSizeScreens = 1;
 constexpr float kLargestCopiedShare = 1.0f;
 
 SDL_Rect OutputSize(SDL_Renderer* renderer) {

@@ -3,12 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/render/stream_picture.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,9 +15,9 @@ namespace {
 
 constexpr std::size_t kFramesAhead = 4;
 
-std::string AvError(int code) {
+std::string AvError(const FfmpegLibrary& av, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    av.av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -36,6 +30,9 @@ struct DecodedFrame {
 
 /// Owns the FFmpeg objects; only the worker thread touches them after Start.
 struct FfmpegVideoPlayer::Decoder {
+    explicit Decoder(const FfmpegLibrary& library) : av(library) {}
+
+    const FfmpegLibrary& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -63,35 +60,35 @@ struct FfmpegVideoPlayer::Decoder {
         }
         wake.notify_all();
         if (worker.joinable()) worker.join();
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        av.sws_freeContext(scaler);
+        av.av_frame_free(&frame);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        av.avformat_close_input(&format);
     }
 
     /// Empty when it opened; the reason otherwise.
     std::string OpenFile(const std::string& file) {
-        int rc = avformat_open_input(&format, file.c_str(), nullptr, nullptr);
-        if (rc < 0) return AvError(rc);
-        rc = avformat_find_stream_info(format, nullptr);
-        if (rc < 0) return AvError(rc);
+        int rc = av.avformat_open_input(&format, file.c_str(), nullptr, nullptr);
+        if (rc < 0) return AvError(av, rc);
+        rc = av.avformat_find_stream_info(format, nullptr);
+        if (rc < 0) return AvError(av, rc);
         const AVCodec* decoderCodec = nullptr;
-        stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoderCodec, 0);
+        stream = av.av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoderCodec, 0);
         if (stream < 0 || !decoderCodec) return "no video stream";
         AVStream* s = format->streams[stream];
-        codec = avcodec_alloc_context3(decoderCodec);
+        codec = av.avcodec_alloc_context3(decoderCodec);
         if (!codec) return "out of memory";
-        avcodec_parameters_to_context(codec, s->codecpar);
-        rc = avcodec_open2(codec, decoderCodec, nullptr);
-        if (rc < 0) return AvError(rc);
+        av.avcodec_parameters_to_context(codec, s->codecpar);
+        rc = av.avcodec_open2(codec, decoderCodec, nullptr);
+        if (rc < 0) return AvError(av, rc);
         width = codec->width;
         height = codec->height;
         if (width <= 0 || height <= 0) return "no picture size";
         msPerTick = 1000.0 * av_q2d(s->time_base);
         if (format->duration > 0) durationMs = static_cast<double>(format->duration) * 1000.0 / AV_TIME_BASE;
-        frame = av_frame_alloc();
-        packet = av_packet_alloc();
+        frame = av.av_frame_alloc();
+        packet = av.av_packet_alloc();
         if (!frame || !packet) return "out of memory";
         return {};
     }
@@ -99,14 +96,14 @@ struct FfmpegVideoPlayer::Decoder {
     void Start() { worker = std::thread([this] { Run(); }); }
 
     bool ConvertFrame(DecodedFrame& out) {
-        scaler = sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+        scaler = av.sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                       width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return false;
         // swscale may write a little past the last row with its vector code.
         out.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 + 64);
         std::uint8_t* planes[1] = {out.rgba.data()};
         const int strides[1] = {width * 4};
-        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+        av.sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
         const std::int64_t ticks = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
         const std::int64_t start = format->streams[stream]->start_time != AV_NOPTS_VALUE ? format->streams[stream]->start_time : 0;
         out.timeMs = ticks == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(ticks - start) * msPerTick;
@@ -116,22 +113,22 @@ struct FfmpegVideoPlayer::Decoder {
     /// Next decoded frame; false at the end of the file or on an error.
     bool DecodeOne(DecodedFrame& out) {
         for (;;) {
-            const int received = avcodec_receive_frame(codec, frame);
+            const int received = av.avcodec_receive_frame(codec, frame);
             if (received == 0) {
                 const bool ok = ConvertFrame(out);
-                av_frame_unref(frame);
+                av.av_frame_unref(frame);
                 if (ok) return true;
                 continue;
             }
             if (received == AVERROR_EOF) return false;
             if (received != AVERROR(EAGAIN)) return false;
-            const int read = av_read_frame(format, packet);
+            const int read = av.av_read_frame(format, packet);
             if (read < 0) {
-                avcodec_send_packet(codec, nullptr); // drain what the decoder holds
+                av.avcodec_send_packet(codec, nullptr); // drain what the decoder holds
                 continue;
             }
-            if (packet->stream_index == stream) avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
+            if (packet->stream_index == stream) av.avcodec_send_packet(codec, packet);
+            av.av_packet_unref(packet);
         }
     }
 
@@ -146,8 +143,8 @@ struct FfmpegVideoPlayer::Decoder {
                     ended = false;
                     queue.clear();
                     lock.unlock();
-                    av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD);
-                    avcodec_flush_buffers(codec);
+                    av.av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD);
+                    av.avcodec_flush_buffers(codec);
                     continue;
                 }
             }
@@ -165,15 +162,17 @@ struct FfmpegVideoPlayer::Decoder {
     }
 };
 
-FfmpegVideoPlayer::FfmpegVideoPlayer(std::filesystem::path contentRoot, bool waitForFrames)
-    : root_(std::move(contentRoot)), waitForFrames_(waitForFrames) {}
+FfmpegVideoPlayer::FfmpegVideoPlayer(std::filesystem::path contentRoot, bool waitForFrames, Loader loader)
+    : root_(std::move(contentRoot)), waitForFrames_(waitForFrames), loader_(loader) {}
 
 FfmpegVideoPlayer::~FfmpegVideoPlayer() = default;
 
 void FfmpegVideoPlayer::Open(const std::string& path) {
     Unload();
-    auto decoder = std::make_unique<Decoder>();
-    const std::string problem = decoder->OpenFile((root_ / path).string());
+    std::string problem;
+    const FfmpegLibrary* library = loader_(problem);
+    std::unique_ptr<Decoder> decoder = library ? std::make_unique<Decoder>(*library) : nullptr;
+    if (decoder) problem = decoder->OpenFile((root_ / path).string());
     if (!problem.empty()) {
         engine::Log::Error("video " + path + ": " + problem);
         failed_ = true;

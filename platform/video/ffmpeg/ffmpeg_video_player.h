@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/video/ffmpeg/ffmpeg_library.h"
 #include "platform/video/video_player.h"
 
 #include <filesystem>
@@ -10,9 +11,14 @@ namespace platform {
 /// the frame clock reaches its time, so that a slow frame of the game never speeds the video up.
 class FfmpegVideoPlayer : public VideoPlayer {
 public:
+    /// FFmpeg's functions, or null with the reason; asked at each Open.
+    using Loader = const FfmpegLibrary* (*)(std::string& error);
+
     /// Paths given to Open are read under contentRoot. A player that waits for its frames shows
     /// exactly the frame due at each moment, however slow the decoder: for screenshots and recordings.
-    explicit FfmpegVideoPlayer(std::filesystem::path contentRoot, bool waitForFrames = false);
+    /// Without FFmpeg's libraries every Open fails as a file that cannot be read does.
+    explicit FfmpegVideoPlayer(std::filesystem::path contentRoot, bool waitForFrames = false,
+                               Loader loader = &FfmpegLibrary::Shared);
     ~FfmpegVideoPlayer() override;
 
     void Open(const std::string& path) override;
@@ -33,6 +39,7 @@ private:
     struct Decoder;
     std::filesystem::path root_;
     bool waitForFrames_;
+    Loader loader_;
     std::unique_ptr<Decoder> decoder_;
     State state_ = State::Unloaded;
     double positionMs_ = 0.0;
