@@ -100,6 +100,9 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
     game->audio_ = platform::SdlAudioDevice::Open(audio.mixer(), audioError);
     if (game->audio_) {
         audio.AttachDevice(true);
+        // Decoding every effect before the menu took most of a phone's start; each is decoded in
+        // slices once the menu is up (see Frame), or when first played if that comes sooner.
+        audio.DecodeEffectsLater();
     } else {
         engine::Log::Warning("no sound: " + audioError);
     }
@@ -159,8 +162,11 @@ void WebGame::Frame() {
         if (menu && menu->IsInUse()) {
             menuReadyShown_ = true;
             platform::WebPage::NotifyMenuReady();
+            return;
         }
     }
+    // The sounds left waiting at the start, a little each frame once the menu is on the screen.
+    if (menuReadyShown_) runtime.System<engine::AudioSystem>().DecodeWaitingSlice();
 }
 
 std::string WebGame::StateJson() {
