@@ -1,4 +1,5 @@
-// The start of the web build as a returning player sees it: the pictures of the menu kept in
+// The start of the web build as a returning player sees it: the code compiled as it downloads (or
+// once downloaded, where the server's answer does not allow that), the pictures of the menu kept in
 // browser storage between visits (and a damaged copy never drawn), and the sound effects whose
 // decoding waits past the menu's first frame still playing when asked for at once. Run by
 // tests/web/run.mjs (ctest: web.browser).
@@ -128,6 +129,28 @@ describe('sound effects at the start', () => {
       // the native tests of ClipDecodeQueue).
       await waitForState(page, (s) => s.web.sound.voices > beforeTap.web.sound.voices, 'the button\'s sound playing', 5000);
       await waitForState(page, (s) => s.web.sound.effectsWaiting === 0, 'every effect decoded', 30000);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the code of the game', () => {
+  it('starts the game also from a server whose answer cannot be compiled as it downloads', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      // A server that does not say the file is WebAssembly: the browser refuses to compile it
+      // while it arrives, and the page compiles the downloaded bytes instead.
+      let served = 0;
+      await context.route('**/binwhirl.wasm', async (route) => {
+        const response = await route.fetch();
+        served++;
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+      });
+      const page = await context.newPage();
+      const menu = await openMenu(page);
+      assert.ok(served >= 1, 'the page asked for the code');
+      assert.equal(menu.screen, 'MenuScreen');
     } finally {
       await context.close();
     }
