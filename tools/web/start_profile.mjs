@@ -2,7 +2,8 @@
 // to the first interactive menu frame, on a first visit, a return visit (the service worker's
 // copies) and a first visit with the CPU slowed four times. Prints, for each, the menu-ready time,
 // what the page downloaded before it and the functions that took the most time, counted with what
-// they call (inclusive) and on their own (self). Function names need a build linked with names
+// they call (inclusive) and on their own (self). A visit before them, not profiled, starts the
+// browser's GPU process, as the benchmark's median visit finds it. Function names need a build linked with names
 // (cmake -DBINWHIRL_WEB_PROFILING=ON for build-web/game); without them wasm shows as wasm-function[N].
 //   node tools/web/start_profile.mjs [--top N] [--save FOLDER] [SITE_DIR]
 import { mkdir, writeFile } from 'node:fs/promises';
@@ -115,6 +116,11 @@ const server = await serveSite(site, 0);
 const url = `http://127.0.0.1:${server.address().port}/${RETURNING}`;
 const browser = await launchChromium();
 try {
+  // The browser's first WebGL context starts its GPU process, which no later page pays for; the
+  // benchmark's median leaves that visit out, and so do these profiles.
+  const warm = await browser.newContext(PHONE);
+  await menuReady(await (async () => { const page = await warm.newPage(); await page.goto(url); return page; })());
+  await warm.close();
   await profileVisit(browser, url, { name: 'first visit' });
   await profileVisit(browser, url, { name: 'return visit', returning: true });
   await profileVisit(browser, url, { name: 'first visit, CPU slowed 4x', slowed: true });
