@@ -42,8 +42,9 @@ public:
     /// Decodes a slice (kDecodeSliceFrames) of the effects still waiting; false when none waits.
     /// Meant for once a frame, when the game can spare the time.
     bool DecodeWaitingSlice() { return waiting_.DecodeSlice(kDecodeSliceFrames); }
-    /// About 190 ms of sound at 44.1 kHz: a few milliseconds of decoding on a phone, so that the
-    /// effects are all decoded within seconds of the start without a frame being missed for it.
+    /// About 190 ms of sound at 44.1 kHz: a few milliseconds of decoding on a phone, so that no
+    /// frame is missed for it; at 60 frames a second the game's effects are all decoded within
+    /// about six seconds of the menu (twenty at the 17 a browser without a GPU manages).
     static constexpr int kDecodeSliceFrames = 8192;
     std::size_t waitingEffects() const { return waiting_.waiting(); }
     /// What the mixer plays for `clip`: itself, or for an effect still waiting, that effect decoded
