@@ -117,6 +117,13 @@ set(BINWHIRL_WEB_LINK_FLAGS
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web/sdl_js_dependencies.txt"
 )
 
+# Function names kept in the wasm, for CPU profiles of the page (tools/web/start_profile.mjs); the
+# code is optimised the same, only the name section is added.
+option(BINWHIRL_WEB_PROFILING "Keep the wasm's function names for profiling" OFF)
+if(BINWHIRL_WEB_PROFILING)
+    list(APPEND BINWHIRL_WEB_LINK_FLAGS --profiling-funcs)
+endif()
+
 # The browser glue (C++ and its JavaScript), the entry point and the site around them.
 function(binwhirl_add_web_program)
     file(GLOB _web_platform CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/*.cpp")

@@ -53,6 +53,10 @@ void CustomSplash::EndSplash() {
         startTutoVideo();
     }
     if (gm) gm->showPopsAfterSplash = true;
+    // A start past the splash (endAtOnce) ends it in its first frame, before anything is drawn:
+    // hidden now, it is never drawn over the menu, whose first frame then rasterises none of its
+    // full-screen pictures.
+    if (endAtOnce) gameObject().SetActive(false);
     gameObject().Destroy();
 }
 

@@ -82,12 +82,20 @@
     }
   }
 
+  // The code is compiled as it arrives rather than once all of it is here, and from the answer
+  // itself, which lets the browser keep the compiled code for the next visit. Null where the
+  // browser cannot compile that way; the downloaded bytes are compiled then.
+  var compiledWhileDownloading = null;
+
   function download(name) {
     progress[name] = { loaded: 0, total: null };
     return fetch(name).then(
       function (response) {
         if (!response.ok) {
           throw new Error('Part of the game (' + name + ') is missing on the server (error ' + response.status + '). Try again later.');
+        }
+        if (name === CODE && WebAssembly.compileStreaming) {
+          compiledWhileDownloading = WebAssembly.compileStreaming(response.clone()).catch(function () { return null; });
         }
         var total = Number(response.headers.get('Content-Length')) || 0;
         progress[name].total = total;
@@ -166,6 +174,14 @@
         canvas: canvas,
         arguments: gameArguments,
         wasmBinary: files[0],
+        instantiateWasm: function (imports, receiveInstance) {
+          Promise.resolve(compiledWhileDownloading)
+            .then(function (compiled) { return compiled || WebAssembly.compile(files[0]); })
+            .then(function (compiled) { return WebAssembly.instantiate(compiled, imports); })
+            .then(function (instance) { receiveInstance(instance); })
+            .catch(function (error) { fail('The game could not start (' + error + '). Try again.'); });
+          return {};
+        },
         // The content package's script asks for its data here before fetching it itself.
         getPreloadedPackage: function (name) {
           return name.split('/').pop() === CONTENT ? files[1] : null;

@@ -7,11 +7,13 @@
 #include "frontend/main_menu.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_context.h"
+#include "platform/sdl/sdl_raster_disk_cache.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/persisted_preference_store.h"
+#include "platform/web/persistent_folder.h"
 #include "platform/web/web_device_services.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_share_sheet.h"
@@ -30,6 +32,9 @@ namespace {
 // Before the page has laid the canvas out: a phone held upright.
 constexpr int kFallbackWidth = 1170;
 constexpr int kFallbackHeight = 2532;
+// Often enough that a visit's new pictures are kept when the tab is closed, seldom enough that the
+// comparison of every kept file with browser storage costs nothing to speak of.
+constexpr double kPersistRastersSeconds = 10.0;
 
 std::uint64_t FreshSeed() {
     // The browser's crypto.getRandomValues underneath: two tabs opened at once still differ.
@@ -100,6 +105,9 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
     game->audio_ = platform::SdlAudioDevice::Open(audio.mixer(), audioError);
     if (game->audio_) {
         audio.AttachDevice(true);
+        // Decoding every effect before the menu took most of a phone's start; each is decoded in
+        // slices once the menu is up (see Frame), or when first played if that comes sooner.
+        audio.DecodeEffectsLater();
     } else {
         engine::Log::Warning("no sound: " + audioError);
     }
@@ -159,7 +167,18 @@ void WebGame::Frame() {
         if (menu && menu->IsInUse()) {
             menuReadyShown_ = true;
             platform::WebPage::NotifyMenuReady();
+            return;
         }
+    }
+    if (!menuReadyShown_) return;
+    // The sounds left waiting at the start, a little each frame once the menu is on the screen.
+    runtime.System<engine::AudioSystem>().DecodeWaitingSlice();
+    // The rasters made since are written to browser storage now and then (only changed files go):
+    // the first time right after the menu is up, so that even a short first visit leaves its
+    // menu's pictures for the next one.
+    if (now >= nextPersistSeconds_) {
+        nextPersistSeconds_ = now + kPersistRastersSeconds;
+        platform::PersistentFolder::Persist();
     }
 }
 
@@ -174,6 +193,9 @@ std::string WebGame::StateJson() {
     web["applicationPaused"] = runtime.applicationPaused();
     web["frameSeconds"] = runtime.time().unscaledDeltaTime;
     web["keepsPixels"] = platform::WebPage::CanvasKeepsPixels();
+    web["rastersReadBack"] = platform::SdlRasterDiskCache::LoadedThisRun();
+    auto& audio = runtime.System<engine::AudioSystem>();
+    web["sound"] = {{"effectsWaiting", audio.waitingEffects()}, {"voices", audio.mixer().playingCount()}};
     state["web"] = std::move(web);
     return StateText(state);
 }

@@ -62,6 +62,9 @@ private:
     std::unique_ptr<platform::WebTextField> textField_;
     TouchJournal touches_;
     double lastFrameSeconds_ = 0.0;
+    /// When the rasters kept since are next copied to browser storage (0: on the frame after the
+    /// menu is ready).
+    double nextPersistSeconds_ = 0.0;
     bool background_ = false;
     bool firstFrameShown_ = false;
     bool menuReadyShown_ = false;

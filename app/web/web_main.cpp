@@ -3,6 +3,7 @@
 #include "app/session/options.h"
 #include "app/web/web_game.h"
 #include "engine/core/log.h"
+#include "platform/sdl/sdl_raster_disk_cache.h"
 #include "platform/web/persistent_folder.h"
 #include "platform/web/web_page.h"
 #include "progression/player_state.h"
@@ -18,6 +19,9 @@ app::Options options;
 
 void Start(bool storageReadable) {
     if (!storageReadable) engine::Log::Warning("browser storage unavailable: preferences last only this visit");
+    // The pictures' rasters are kept beside the preferences, so that a return visit reads its first
+    // screen's pictures back instead of rasterising them again.
+    if (storageReadable) platform::SdlRasterDiskCache::SetBrowserFolder(std::string(app::WebGame::kDataFolder) + "/cache");
     std::string error;
     game = app::WebGame::Create(options.startScreen, options.noIntro, error);
     if (!game) {

@@ -23,10 +23,11 @@ void AudioSource::SetClip(const std::string& resourcePath) { clip = System().Loa
 VoiceSettings AudioSource::Settings() const { return {mute ? 0.0f : volume, pitch, loop}; }
 
 void AudioSource::Play() {
-    AudioMixer& mixer = System().mixer();
+    AudioSystem& system = System();
+    AudioMixer& mixer = system.mixer();
     mixer.Stop(voice_);
     sent_ = Settings();
-    voice_ = mixer.Play(clip, sent_);
+    voice_ = mixer.Play(system.Playable(clip), sent_);
 }
 
 void AudioSource::Stop() {

@@ -65,6 +65,10 @@ std::shared_ptr<AudioClip> AudioSystem::LoadDecodedOrStreamed(std::string& bytes
     auto encoded = std::make_shared<const std::string>(std::move(bytes));
     auto streamed = VorbisDecoder::OpenStreamed(encoded, name, error);
     if (!streamed || !deviceAttached_ || streamed->length() > kDecodedUpToSeconds) return streamed;
+    if (decodeLater_) {
+        waiting_.Add(streamed);
+        return streamed;
+    }
     return VorbisDecoder::Decode(*encoded, name, error);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/clip_decode_queue.h"
 #include "engine/core/runtime_system.h"
 
 #include <map>
@@ -34,6 +35,24 @@ public:
     /// Ogg clips longer than this stream as they play instead of being decoded at load.
     static constexpr double kDecodedUpToSeconds = 5.0;
 
+    /// From now on, short Ogg effects loaded with a device attached are not decoded at load: each
+    /// waits until it is first played or until DecodeWaitingSlice reaches it (see ClipDecodeQueue),
+    /// so that a start does not spend its first screen's time decoding every sound.
+    void DecodeEffectsLater() { decodeLater_ = true; }
+    /// Decodes a slice (kDecodeSliceFrames) of the effects still waiting; false when none waits.
+    /// Meant for once a frame, when the game can spare the time.
+    bool DecodeWaitingSlice() { return waiting_.DecodeSlice(kDecodeSliceFrames); }
+    /// About 190 ms of sound at 44.1 kHz: a few milliseconds of decoding on a phone, so that no
+    /// frame is missed for it; at 60 frames a second the game's effects are all decoded within
+    /// about six seconds of the menu (twenty at the 17 a browser without a GPU manages).
+    static constexpr int kDecodeSliceFrames = 8192;
+    std::size_t waitingEffects() const { return waiting_.waiting(); }
+    /// What the mixer plays for `clip`: itself, or for an effect still waiting, that effect decoded
+    /// now (the first time it is played costs its decoding).
+    std::shared_ptr<const AudioClip> Playable(const std::shared_ptr<const AudioClip>& clip) {
+        return waiting_.Playable(clip);
+    }
+
     /// Tells WAV from Ogg Vorbis by the file's first bytes and decodes the whole file.
     static std::shared_ptr<AudioClip> DecodeClip(std::string_view bytes, const std::string& name, std::string& error);
 
@@ -56,6 +75,8 @@ private:
     AudioMixer mixer_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::vector<AudioSource*> sources_;
+    ClipDecodeQueue waiting_;
+    bool decodeLater_ = false;
     bool deviceAttached_ = false;
     bool applicationPaused_ = false;
     double pendingFrames_ = 0.0;

@@ -226,9 +226,21 @@ std::string TemporaryName() {
 SdlRasterDiskCache::SdlRasterDiskCache(std::filesystem::path folder, std::uintmax_t maxBytes)
     : folder_(std::move(folder)), maxBytes_(maxBytes) {}
 
+namespace {
+std::filesystem::path& BrowserFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+std::atomic<std::size_t> loadedThisRun{0};
+} // namespace
+
+void SdlRasterDiskCache::SetBrowserFolder(std::filesystem::path folder) { BrowserFolder() = std::move(folder); }
+
+std::size_t SdlRasterDiskCache::LoadedThisRun() { return loadedThisRun.load(); }
+
 std::filesystem::path SdlRasterDiskCache::DefaultFolder() {
 #if defined(__EMSCRIPTEN__)
-    return {};
+    return BrowserFolder();
 #else
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "binwhirl";
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "binwhirl";
@@ -266,8 +278,12 @@ SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int he
     if (!surface) return nullptr;
     TokenReader reader(file.get(), head.payloadBytes);
     if (!Decode(reader, *surface) || reader.sum() != head.payloadSum) return nullptr;
-    // Used now: the last to go when the folder is trimmed.
+#if !defined(__EMSCRIPTEN__)
+    // Used now: the last to go when the folder is trimmed. (Not in the browser, which copies a
+    // file whose time changed back to its storage whole: there the oldest written go first.)
     std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
+#endif
+    loadedThisRun.fetch_add(1);
     return surface;
 }
 

@@ -24,8 +24,13 @@ public:
     SdlRasterDiskCache(std::filesystem::path folder, std::uintmax_t maxBytes = std::uintmax_t{256} << 20);
 
     /// The user's cache folder for the game: $XDG_CACHE_HOME/binwhirl, else ~/.cache/binwhirl;
-    /// empty where there is none (no home, or the browser, whose files would not outlive the page).
+    /// empty where there is none (no home). In the browser, the folder given to
+    /// SetBrowserFolder, or none: its plain files would not outlive the page.
     static std::filesystem::path DefaultFolder();
+    /// The browser's cache folder, in storage that outlives the page (see PersistentFolder).
+    static void SetBrowserFolder(std::filesystem::path folder);
+    /// Rasters read back from a folder in this run, by every cache: what a start was spared.
+    static std::size_t LoadedThisRun();
 
     /// The raster stored for `svg` at width x height; null when there is none that can be trusted.
     SdlSurfacePtr Load(const std::string& svg, int width, int height) const;

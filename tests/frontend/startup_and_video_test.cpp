@@ -16,6 +16,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_text.h"
 #include "tests/flow/main_screen_game.h"
+#include "tests/support/game_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -287,3 +288,42 @@ TEST(TutorialVideo, APlayerThatShowsTheVideoBeneathTheCanvasIsSeenThroughTheSurf
 }
 
 } // namespace
+
+namespace {
+
+bool DrawsASplashPicture(engine::Runtime& rt) {
+    for (const engine::DrawList::Entry& entry : rt.lastDrawList().entries()) {
+        if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item); sprite && sprite->image.rfind("Splash/", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(SplashAtStart, AStartPastTheSplashNeverDrawsItAndTheSplashStillDrawsOnARealStart) {
+    struct Case {
+        const char* what;
+        bool introduction;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"past the splash (--no-intro)", false, false}, Case{"with the splash", true, true}}) {
+        SCOPED_TRACE(c.what);
+        testsupport::GameFixture::Setup setup;
+        setup.introduction = c.introduction;
+        testsupport::GameFixture game(setup);
+        // Every frame from the very first, through the main screen's opening and well past it.
+        bool drawn = false;
+        for (int frame = 0; frame < 60 && !drawn; ++frame) {
+            game.Step();
+            drawn = DrawsASplashPicture(game.runtime());
+        }
+        EXPECT_EQ(drawn, c.drawn);
+        if (!c.introduction) {
+            ASSERT_NE(GameManagerSingleton::instance, nullptr);
+            EXPECT_FALSE(GameManagerSingleton::instance->splashScreen) << "the splash still ends at once";
+            EXPECT_EQ(game.runtime().FindComponent<CustomSplash>(), nullptr);
+        }
+    }
+}

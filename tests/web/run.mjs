@@ -20,7 +20,7 @@ if (missing.length) {
   process.exit(SKIP);
 }
 
-const tests = ['game_page.test.mjs', 'sharing.test.mjs', 'intro_video.test.mjs'].map((file) => path.join(here, file));
+const tests = ['game_page.test.mjs', 'sharing.test.mjs', 'intro_video.test.mjs', 'start.test.mjs'].map((file) => path.join(here, file));
 const result = spawnSync(process.execPath, ['--test', '--test-reporter=spec', '--test-concurrency=1', ...tests],
   { stdio: 'inherit', env: { ...process.env, BINWHIRL_WEB_SITE: site } });
 process.exit(result.status ?? 1);
