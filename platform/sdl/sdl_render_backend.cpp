@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_turned_picture_sources.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/turned_picture_blit.h"
+#include "platform/sdl/turned_picture_copies.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,6 +34,8 @@ constexpr float kLargestCopiedShare = 1.0f;
 // The pixels of pictures drawn turned, read back once each: the pieces, the smoke and the thrower
 // of a frame come to far less than one screen.
 constexpr std::size_t kTurnedSourceScreens = 1;
+// Turned draws that stay put, kept as drawn: a pile of a hundred pieces at rest fits in one screen.
+constexpr std::size_t kTurnedCopyScreens = 1;
 
 SDL_Rect OutputSize(SDL_Renderer* renderer) {
     SDL_Rect size{0, 0, 1, 1};
@@ -193,6 +196,7 @@ struct SdlRenderBackend::Impl {
             const SDL_Rect size = OutputSize(renderer.get());
             drawnSizes.emplace(renderer.get(), kDrawnSizeScreens * static_cast<std::size_t>(size.w) * size.h * 4);
             turnedSources.emplace(renderer.get(), kTurnedSourceScreens * static_cast<std::size_t>(size.w) * size.h * 4);
+            turnedCopies.emplace(kTurnedCopyScreens * static_cast<std::size_t>(size.w) * size.h * 4);
             MakeComposite();
         }
     }
@@ -274,6 +278,7 @@ struct SdlRenderBackend::Impl {
     SdlStreamTextures streams;
     std::optional<SdlDrawnSizeCopies> drawnSizes; ///< software renderer only
     std::optional<SdlTurnedPictureSources> turnedSources; ///< software renderer only
+    std::optional<TurnedPictureCopies> turnedCopies;      ///< software renderer only
     const SDL_Rect* clipInForce = nullptr; ///< the renderer's clip while DrawArea draws
     /// A GPU renderer on a surface that keeps its pixels between frames (a browser canvas that
     /// preserves its drawing buffer): drawn again only where the frame changed, as in software.
@@ -440,6 +445,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     lastPlaced.swap(nowPlaced);
     streams.EndFrame();
     if (drawnSizes) drawnSizes->EndFrame();
+    if (turnedCopies) turnedCopies->EndFrame();
     pictures.EndFrame();
 }
 
@@ -676,7 +682,11 @@ bool SdlRenderBackend::Impl::BlitTurned(const engine::SpriteDraw& sprite, const 
     const TurnedPlacement placement{source.rect.x, source.rect.y, source.rect.width, source.rect.height, sprite.pivot.x,
                                     sprite.pivot.y, sprite.rotation, sprite.flipX, sprite.flipY};
     const PixelPlane plane{static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch};
-    BlitTurnedPicture(*picture, plane, placement, tint, clip);
+    if (const TurnedCopy* copy = turnedCopies->Get({source.picture, layout, placement, tint}, *picture)) {
+        BlitTurnedCopy(*copy, plane, clip);
+    } else {
+        BlitTurnedPicture(*picture, plane, placement, tint, clip);
+    }
     if (locked) SDL_UnlockSurface(target);
     return true;
 }
@@ -933,7 +943,7 @@ SdlRenderBackend::Stats SdlRenderBackend::stats() const {
     }
     if (impl_->turnedSources) {
         s.turnedSources = impl_->turnedSources->count();
-        s.turnedSourceBytes = impl_->turnedSources->bytes();
+        s.turnedSourceBytes = impl_->turnedSources->bytes() + impl_->turnedCopies->bytes();
     }
     return s;
 }

@@ -40,6 +40,12 @@ inline std::uint32_t Between(std::uint32_t a, std::uint32_t b, std::uint32_t w) 
 /// A byte 0 to 255 as a factor 0 to 256, so that 255 leaves a channel as it is.
 inline std::uint32_t Factor(std::uint32_t byte) { return byte + (byte >> 7); }
 
+/// A premultiplied sample over a pixel: its share is already in its channels; what shows through
+/// is the rest, truncated so that the two never add past a full byte.
+inline std::uint32_t Over(std::uint32_t sample, std::uint32_t alpha, std::uint32_t under) {
+    return sample + Scaled(under, 256 - Factor(alpha));
+}
+
 /// The picture's coordinates as straight functions of the surface's: u = base + X·stepX + Y·stepY,
 /// at pixel centres, in picture pixels whose own centres sit at whole numbers.
 struct Axis {
@@ -131,13 +137,17 @@ PixelBox TurnedReach(const TurnedPlacement& p, int pictureWidth, int pictureHeig
             static_cast<int>(std::ceil(maxX + margin)), static_cast<int>(std::ceil(maxY + margin))};
 }
 
-void BlitTurnedPicture(const PixelPlane& picture, const PixelPlane& target, const TurnedPlacement& placement,
-                       const ByteTint& tint, const PixelBox& clip) {
-    if (!picture.pixels || !target.pixels || picture.width <= 0 || picture.height <= 0) return;
-    if (!(placement.width > 0.0f) || !(placement.height > 0.0f)) return;
+namespace {
+
+/// Samples the picture at every pixel of `area` that it covers, tinted, and hands each sample to
+/// the row's pixel: blended over it, or (kBlend false) stored as it is for a turned copy.
+/// `rowOf(y)` points at the pixel of row y in the area's left column.
+template <bool kBlend, typename RowOf>
+void Sample(const PixelPlane& picture, const TurnedPlacement& placement, const ByteTint& tint, const PixelBox& area,
+            RowOf rowOf) {
     const int alphaShift = 8 * tint.alphaByte;
     const std::uint32_t alphaFactor = Factor(tint.byte[tint.alphaByte]);
-    if (alphaFactor == 0) return;
+    if (alphaFactor == 0 || area.empty()) return;
     // The tint as one factor for all channels when only alpha is tinted, else one each.
     std::uint32_t factors[4];
     bool uniform = true;
@@ -145,9 +155,6 @@ void BlitTurnedPicture(const PixelPlane& picture, const PixelPlane& target, cons
         factors[k] = k == tint.alphaByte ? alphaFactor : Factor(tint.byte[k]) * alphaFactor >> 8;
         uniform = uniform && factors[k] == alphaFactor;
     }
-
-    PixelBox area = clip.Intersected(PixelBox{0, 0, target.width, target.height}).Intersected(TurnedReach(placement, picture.width, picture.height));
-    if (area.empty()) return;
     const int w = picture.width;
     const int h = picture.height;
     const Mapping m = MappingOf(placement, w, h);
@@ -173,8 +180,7 @@ void BlitTurnedPicture(const PixelPlane& picture, const PixelPlane& target, cons
         // row's span starts: the same for any clip.
         std::int64_t u = std::llround(rowU * kOne) + stepU * left;
         std::int64_t v = std::llround(rowV * kOne) + stepV * left;
-        auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * target.pitch);
+        std::uint32_t* out = rowOf(y) - area.left;
         for (int x = left; x < right; ++x, u += stepU, v += stepV) {
             const auto iu = static_cast<int>(u >> kFraction);
             const auto iv = static_cast<int>(v >> kFraction);
@@ -198,8 +204,9 @@ void BlitTurnedPicture(const PixelPlane& picture, const PixelPlane& target, cons
                 c10 = tap(iu, iv + 1);
                 c11 = tap(iu + 1, iv + 1);
             }
+            // Clear corners of a round picture cost no arithmetic.
+            if ((c00 | c01 | c10 | c11) == 0) continue;
             std::uint32_t sample = Between(Between(c00, c01, fu), Between(c10, c11, fu), fv);
-            if (sample == 0) continue;
             if (uniform) {
                 if (alphaFactor != 256) sample = ScaledRounded(sample, alphaFactor);
             } else {
@@ -209,9 +216,58 @@ void BlitTurnedPicture(const PixelPlane& picture, const PixelPlane& target, cons
             }
             const std::uint32_t alpha = (sample >> alphaShift) & 0xFFu;
             if (alpha == 0) continue;
-            // Premultiplied, the picture's share is already in its channels; what shows through is
-            // the rest, truncated so that the two never add past a full byte.
-            out[x] = alpha == 255 ? sample : sample + Scaled(out[x], 256 - Factor(alpha));
+            if constexpr (kBlend) {
+                out[x] = alpha == 255 ? sample : Over(sample, alpha, out[x]);
+            } else {
+                out[x] = sample;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void BlitTurnedPicture(const PixelPlane& picture, const PixelPlane& target, const TurnedPlacement& placement,
+                       const ByteTint& tint, const PixelBox& clip) {
+    if (!picture.pixels || !target.pixels || picture.width <= 0 || picture.height <= 0) return;
+    if (!(placement.width > 0.0f) || !(placement.height > 0.0f)) return;
+    const PixelBox area = clip.Intersected(PixelBox{0, 0, target.width, target.height})
+                              .Intersected(TurnedReach(placement, picture.width, picture.height));
+    auto* pixels = reinterpret_cast<unsigned char*>(target.pixels);
+    Sample<true>(picture, placement, tint, area, [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * target.pitch) + area.left;
+    });
+}
+
+TurnedCopy MakeTurnedCopy(const PixelPlane& picture, const TurnedPlacement& placement, const ByteTint& tint) {
+    TurnedCopy copy;
+    copy.alphaByte = tint.alphaByte;
+    if (!picture.pixels || picture.width <= 0 || picture.height <= 0) return copy;
+    if (!(placement.width > 0.0f) || !(placement.height > 0.0f)) return copy;
+    copy.box = TurnedReach(placement, picture.width, picture.height);
+    const int width = copy.box.right - copy.box.left;
+    copy.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(copy.box.bottom - copy.box.top), 0);
+    Sample<false>(picture, placement, tint, copy.box, [&](int y) {
+        return copy.pixels.data() + static_cast<std::ptrdiff_t>(y - copy.box.top) * width;
+    });
+    return copy;
+}
+
+void BlitTurnedCopy(const TurnedCopy& copy, const PixelPlane& target, const PixelBox& clip) {
+    if (!target.pixels || copy.pixels.empty()) return;
+    const PixelBox area = clip.Intersected(PixelBox{0, 0, target.width, target.height}).Intersected(copy.box);
+    if (area.empty()) return;
+    const int alphaShift = 8 * copy.alphaByte;
+    const int width = copy.box.right - copy.box.left;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* from = copy.pixels.data() + static_cast<std::ptrdiff_t>(y - copy.box.top) * width - copy.box.left;
+        auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * target.pitch);
+        for (int x = area.left; x < area.right; ++x) {
+            const std::uint32_t sample = from[x];
+            if (sample == 0) continue;
+            const std::uint32_t alpha = (sample >> alphaShift) & 0xFFu;
+            out[x] = alpha == 255 ? sample : Over(sample, alpha, out[x]);
         }
     }
 }

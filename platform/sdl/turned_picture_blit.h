@@ -3,6 +3,7 @@
 #include "platform/sdl/dirty_rectangles.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -50,5 +51,17 @@ PixelBox TurnedReach(const TurnedPlacement& placement, int pictureWidth, int pic
 /// into parts leaves the same pixels as the draw whole.
 void BlitTurnedPicture(const PixelPlane& picture, const PixelPlane& target, const TurnedPlacement& placement,
                        const ByteTint& tint, const PixelBox& clip);
+
+/// A turned draw done once into a picture of its own, for a draw that stays put frame after frame:
+/// drawn with BlitTurnedCopy, it leaves the very pixels BlitTurnedPicture leaves, at a fraction of
+/// the cost. Its pixels are the tinted samples over the draw's reach, transparent where it misses.
+struct TurnedCopy {
+    PixelBox box; ///< on the surface
+    std::vector<std::uint32_t> pixels;
+    int alphaByte = 3;
+};
+
+TurnedCopy MakeTurnedCopy(const PixelPlane& picture, const TurnedPlacement& placement, const ByteTint& tint);
+void BlitTurnedCopy(const TurnedCopy& copy, const PixelPlane& target, const PixelBox& clip);
 
 } // namespace platform
