@@ -159,7 +159,7 @@ TEST(TurnedPictureBlit, MatchesThePlainReferenceAndLeavesEverythingOutsideItsRea
         {"upright and stretched", {10.3f, 5.6f, 20.5f, 14.2f, 0.5f, 0.5f, 0.0f}},
         {"a twelfth of a turn about its middle", {20.0f, 12.0f, 26.0f, 18.0f, 0.5f, 0.5f, 30.0f}},
         {"a quarter turn about its bottom left corner", {20.0f, 5.0f, 26.0f, 18.0f, 0.0f, 1.0f, 90.0f}},
-        {"half a turn, mirrored left to right", {18.2f, 14.7f, 24.0f, 16.0f, 0.5f, 0.5f, 180.0f, true}},
+        {"half a turn about a point off its middle, mirrored left to right", {18.2f, 14.7f, 24.0f, 16.0f, 0.25f, 0.5f, 180.0f, true}},
         {"mirrored upside down, turned back a little", {18.0f, 14.0f, 26.0f, 18.0f, 0.3f, 0.6f, -15.0f, false, true}},
         {"both mirrors, shrunk, an odd angle", {30.1f, 20.4f, 7.3f, 5.1f, 0.5f, 0.5f, 200.5f, true, true}},
         {"half transparent", {15.0f, 10.0f, 26.0f, 18.0f, 0.5f, 0.5f, 47.0f}, Tint(255, 255, 255, 128)},
