@@ -219,6 +219,14 @@ struct SdlRenderBackend::Impl {
         if (surface) return surface.get();
         return window ? SDL_GetWindowSurface(window) : nullptr;
     }
+    /// Whether an entry's draw reaches every pixel of the surface.
+    bool CoversSurface(const engine::DrawList::Entry& entry, bool inset, const engine::Rect& viewport) const {
+        const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item);
+        if (!sprite || (inset && !entry.backdrop)) return false;
+        const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+        const engine::Rect r{sprite->rect.x + offset.x, sprite->rect.y + offset.y, sprite->rect.width, sprite->rect.height};
+        return ReachOf(r, sprite->pivot, sprite->rotation, false).Contains(PixelBox{0, 0, width, height});
+    }
     /// Copies the area (all when null) between the surface and the composite, either way.
     void CopyComposite(const SDL_Rect* area, bool intoComposite);
 
@@ -467,6 +475,15 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
         while (settled < common && nowPlaced[settled] == lastPlaced[settled] &&
                !std::holds_alternative<engine::StreamDraw>(entries[settled].item)) {
             ++settled;
+        }
+        // The sky drifting by a pixel behind layers at rest redraws every pixel anyway: the
+        // composite is drawn again at once from the entries it held, rather than a frame later,
+        // which would draw every pixel a second time.
+        const std::size_t held = composite->count;
+        if (settled < held && held <= entries.size() && CoversSurface(entries[settled], inset, list.viewport())) {
+            std::size_t same = settled + 1;
+            while (same < held && !std::holds_alternative<engine::StreamDraw>(entries[same].item)) ++same;
+            settled = same;
         }
     }
     composite->count = 0;
