@@ -47,16 +47,35 @@ constexpr std::uint64_t kRefreshUnchangedMs = 500;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(std::lround(channel * 255.0f), 0L, 255L)); }
 
-/// What the software renderer makes of an entry: it draws an unturned picture from the whole
-/// pixel its corner falls in, so a scenery that sinks by a fraction of a pixel draws the same.
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    return hash * 0x100000001B3ull;
+}
+
+// Turned draws in software land on whole pixels, as upright ones do, and turn in steps of an
+// eighth of a degree (a fifth of a pixel at the rim of a piece): a pile of pieces at rest that
+// still creeps by hundredths of a pixel draws the same frame after frame, so it is neither drawn
+// again nor turned again (its turned copies are kept).
+constexpr float kTurnSteps = 8.0f;
+float SteppedTurn(float degrees) { return std::round(degrees * kTurnSteps) / kTurnSteps; }
+
+/// What the software renderer makes of an entry: it draws a picture from the whole pixel its
+/// corner falls in, so a scenery that sinks by a fraction of a pixel draws the same; turned, in
+/// steps of the turn too.
 std::uint64_t DrawnFingerprint(const engine::DrawList::Entry& entry, engine::Vector2 offset) {
     const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item);
-    if (!sprite || sprite->rotation != 0.0f || sprite->flipX || sprite->flipY) {
-        return engine::DrawList::EntryFingerprint(entry);
-    }
+    if (!sprite) return engine::DrawList::EntryFingerprint(entry);
     engine::DrawList::Entry drawn = entry;
     auto& placed = std::get<engine::SpriteDraw>(drawn.item);
     // The sizes stay as they are: they choose the raster.
+    if (sprite->rotation != 0.0f || sprite->flipX || sprite->flipY) {
+        placed.rect.x = std::floor(sprite->rect.x + offset.x);
+        placed.rect.y = std::floor(sprite->rect.y + offset.y);
+        placed.rotation = SteppedTurn(sprite->rotation);
+        // Told apart from an upright draw even where the step rounds the turn to none: the two are
+        // drawn differently.
+        return Mixed(engine::DrawList::EntryFingerprint(drawn), 0x7E57EDu);
+    }
     placed.rect.x = static_cast<float>(static_cast<int>(sprite->rect.x + offset.x));
     placed.rect.y = static_cast<float>(static_cast<int>(sprite->rect.y + offset.y));
     return engine::DrawList::EntryFingerprint(drawn);
@@ -145,11 +164,6 @@ TextPlace PlaceText(const engine::TextDraw& text, engine::Vector2 offset, int wi
     if (text.vertical == engine::VerticalAlign::Middle) y = r.y + (r.height - h) * 0.5f;
     if (text.vertical == engine::VerticalAlign::Bottom) y = r.y + r.height - h;
     return {{x, y, w, h}, r.Center()};
-}
-
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
-    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
-    return hash * 0x100000001B3ull;
 }
 
 } // namespace
@@ -248,6 +262,7 @@ struct SdlRenderBackend::Impl {
         std::uint64_t picture = 0;
         engine::Rect rect; ///< on the surface
         bool turned = false;
+        float degrees = 0.0f; ///< the turn it is drawn with
     };
 
     void Draw(const engine::DrawList& list, engine::Color clear);
@@ -359,10 +374,10 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
             SDL_QueryTexture(source.raster, nullptr, nullptr, &w, &h);
             drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
                                       std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
-            drawn.box = ReachOf(source.rect, sprite->pivot, sprite->rotation, source.turned);
+            drawn.box = ReachOf(source.rect, sprite->pivot, source.degrees, source.turned);
             if (source.turned) {
                 const TurnedPlacement placement{source.rect.x, source.rect.y, source.rect.width, source.rect.height,
-                                                sprite->pivot.x, sprite->pivot.y, sprite->rotation, sprite->flipX,
+                                                sprite->pivot.x, sprite->pivot.y, source.degrees, sprite->flipX,
                                                 sprite->flipY};
                 drawn.box = drawn.box.United(TurnedReach(placement, w, h));
             }
@@ -625,6 +640,12 @@ SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engi
     SpriteSource source;
     source.rect = {sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
     source.turned = sprite.rotation != 0.0f || sprite.flipX || sprite.flipY;
+    source.degrees = sprite.rotation;
+    if (source.turned && drawnSizes) {
+        source.rect.x = std::floor(source.rect.x);
+        source.rect.y = std::floor(source.rect.y);
+        source.degrees = SteppedTurn(sprite.rotation);
+    }
     const engine::Rect& r = source.rect;
     if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return source;
     // Off-screen pieces would still cost a raster at their size.
@@ -669,7 +690,7 @@ void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine
     if (BlitTurned(sprite, source)) return;
     const SDL_FPoint centre{r.width * sprite.pivot.x, r.height * sprite.pivot.y};
     // SDL turns clockwise on screen; the draw list counts counter-clockwise.
-    SDL_RenderCopyExF(renderer.get(), texture, nullptr, &dst, -static_cast<double>(sprite.rotation), &centre,
+    SDL_RenderCopyExF(renderer.get(), texture, nullptr, &dst, -static_cast<double>(source.degrees), &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -697,7 +718,7 @@ bool SdlRenderBackend::Impl::BlitTurned(const engine::SpriteDraw& sprite, const 
     tint.byte[byteOf(format->Bshift)] = ToByte(sprite.tint.b);
     tint.byte[alphaByte] = ToByte(sprite.tint.a);
     const TurnedPlacement placement{source.rect.x, source.rect.y, source.rect.width, source.rect.height, sprite.pivot.x,
-                                    sprite.pivot.y, sprite.rotation, sprite.flipX, sprite.flipY};
+                                    sprite.pivot.y, source.degrees, sprite.flipX, sprite.flipY};
     const PixelPlane plane{static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch};
     if (const TurnedCopy* copy = turnedCopies->Get({source.picture, layout, placement, tint}, *picture)) {
         BlitTurnedCopy(*copy, plane, clip);
