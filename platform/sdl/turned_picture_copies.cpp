@@ -44,16 +44,28 @@ TurnedPictureCopies::Key TurnedPictureCopies::KeyOf(const Draw& draw, const Pixe
 
 const TurnedCopy* TurnedPictureCopies::Get(const Draw& draw, const PixelPlane& source) {
     const Key key = KeyOf(draw, source);
-    if (TurnedCopy* found = copies_.Find(key)) return found;
+    if (Kept* found = copies_.Find(key)) {
+        found->drawnInFrame = frame_;
+        return &found->copy;
+    }
     askedThisFrame_.insert(key);
     if (!askedLastFrame_.contains(key)) return nullptr;
     const PixelBox reach = TurnedReach(draw.placement, source.width, source.height);
     const std::size_t bytes = static_cast<std::size_t>(reach.area()) * 4;
     if (bytes * kLargestShare > maxBytes_) return nullptr;
-    return &copies_.Insert(key, MakeTurnedCopy(source, draw.placement, draw.tint), bytes);
+    // Room is made only from copies no longer drawn: pushing out one drawn a frame ago would have
+    // it turned into a copy again next frame, and more draws at rest than fit would take turns
+    // being copied, each frame, at a cost above drawing them straight.
+    while (copies_.size() > 0 && copies_.bytes() + bytes > maxBytes_) {
+        const Kept* oldest = copies_.Oldest();
+        if (oldest->drawnInFrame + 1 >= frame_) return nullptr;
+        copies_.EraseOldest();
+    }
+    return &copies_.Insert(key, Kept{MakeTurnedCopy(source, draw.placement, draw.tint), frame_}, bytes).copy;
 }
 
 void TurnedPictureCopies::EndFrame() {
+    ++frame_;
     askedLastFrame_.swap(askedThisFrame_);
     askedThisFrame_.clear();
 }

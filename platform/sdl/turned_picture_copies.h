@@ -39,9 +39,14 @@ private:
         std::size_t operator()(const Key& key) const;
     };
     static Key KeyOf(const Draw& draw, const PixelPlane& source);
+    struct Kept {
+        TurnedCopy copy;
+        std::uint64_t drawnInFrame = 0;
+    };
 
     std::size_t maxBytes_;
-    LruCache<Key, TurnedCopy, KeyHash> copies_;
+    std::uint64_t frame_ = 0;
+    LruCache<Key, Kept, KeyHash> copies_;
     std::unordered_set<Key, KeyHash> askedLastFrame_;
     std::unordered_set<Key, KeyHash> askedThisFrame_;
 };
