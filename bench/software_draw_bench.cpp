@@ -57,7 +57,7 @@ void Report(benchmark::State& state, HeadlessGame& game, ScreenSize size, std::s
     state.counters["s_per_megapixel"] =
         benchmark::Counter(megapixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     const auto stats = game.softwareBackend()->stats();
-    state.counters["picture_mb"] = static_cast<double>(stats.pictureBytes + stats.drawnSizeBytes) / (1 << 20);
+    state.counters["picture_mb"] = static_cast<double>(stats.pictureBytes + stats.drawnSizeBytes + stats.turnedSourceBytes) / (1 << 20);
     state.counters["rasterisations"] = static_cast<double>(stats.rasterisations);
     state.counters["rasterised_measured"] = static_cast<double>(stats.rasterisations - rasterisedBefore);
     Log::SetMinimumLevel(LogLevel::Info);

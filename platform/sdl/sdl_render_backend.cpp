@@ -8,7 +8,10 @@
 #include "platform/sdl/sdl_picture_cache.h"
 #include "platform/sdl/sdl_stream_textures.h"
 #include "platform/sdl/sdl_text_cache.h"
+#include "platform/sdl/sdl_turned_picture_sources.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/turned_picture_blit.h"
+#include "platform/sdl/turned_picture_copies.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +20,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -31,6 +35,11 @@ namespace {
 // where one holds what the frames draw from as well.
 constexpr std::size_t kDrawnSizeScreens = 1;
 constexpr float kLargestCopiedShare = 1.0f;
+// The pixels of pictures drawn turned, read back once each: the pieces, the smoke and the thrower
+// of a frame come to far less than one screen.
+constexpr std::size_t kTurnedSourceScreens = 1;
+// Turned draws that stay put, kept as drawn: a pile of a hundred pieces at rest fits in one screen.
+constexpr std::size_t kTurnedCopyScreens = 1;
 
 SDL_Rect OutputSize(SDL_Renderer* renderer) {
     SDL_Rect size{0, 0, 1, 1};
@@ -45,16 +54,35 @@ constexpr std::uint64_t kRefreshUnchangedMs = 500;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(std::lround(channel * 255.0f), 0L, 255L)); }
 
-/// What the software renderer makes of an entry: it draws an unturned picture from the whole
-/// pixel its corner falls in, so a scenery that sinks by a fraction of a pixel draws the same.
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    return hash * 0x100000001B3ull;
+}
+
+// Turned draws in software land on whole pixels, as upright ones do, and turn in steps of an
+// eighth of a degree (a fifth of a pixel at the rim of a piece): a pile of pieces at rest that
+// still creeps by hundredths of a pixel draws the same frame after frame, so it is neither drawn
+// again nor turned again (its turned copies are kept).
+constexpr float kTurnSteps = 8.0f;
+float SteppedTurn(float degrees) { return std::round(degrees * kTurnSteps) / kTurnSteps; }
+
+/// What the software renderer makes of an entry: it draws a picture from the whole pixel its
+/// corner falls in, so a scenery that sinks by a fraction of a pixel draws the same; turned, in
+/// steps of the turn too.
 std::uint64_t DrawnFingerprint(const engine::DrawList::Entry& entry, engine::Vector2 offset) {
     const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item);
-    if (!sprite || sprite->rotation != 0.0f || sprite->flipX || sprite->flipY) {
-        return engine::DrawList::EntryFingerprint(entry);
-    }
+    if (!sprite) return engine::DrawList::EntryFingerprint(entry);
     engine::DrawList::Entry drawn = entry;
     auto& placed = std::get<engine::SpriteDraw>(drawn.item);
     // The sizes stay as they are: they choose the raster.
+    if (sprite->rotation != 0.0f || sprite->flipX || sprite->flipY) {
+        placed.rect.x = std::floor(sprite->rect.x + offset.x);
+        placed.rect.y = std::floor(sprite->rect.y + offset.y);
+        placed.rotation = SteppedTurn(sprite->rotation);
+        // Told apart from an upright draw even where the step rounds the turn to none: the two are
+        // drawn differently.
+        return Mixed(engine::DrawList::EntryFingerprint(drawn), 0x7E57EDu);
+    }
     placed.rect.x = static_cast<float>(static_cast<int>(sprite->rect.x + offset.x));
     placed.rect.y = static_cast<float>(static_cast<int>(sprite->rect.y + offset.y));
     return engine::DrawList::EntryFingerprint(drawn);
@@ -194,11 +222,6 @@ TextPlace PlaceText(const engine::TextDraw& text, engine::Vector2 offset, int wi
     return {{x, y, w, h}, r.Center()};
 }
 
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
-    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
-    return hash * 0x100000001B3ull;
-}
-
 } // namespace
 
 RendererChoice ParseRendererChoice(const std::string& text) {
@@ -242,24 +265,40 @@ struct SdlRenderBackend::Impl {
             // A GPU stretches for free; only the CPU's renderer gains from drawn-size copies.
             const SDL_Rect size = OutputSize(renderer.get());
             drawnSizes.emplace(renderer.get(), kDrawnSizeScreens * static_cast<std::size_t>(size.w) * size.h * 4);
+            turnedSources.emplace(renderer.get(), kTurnedSourceScreens * static_cast<std::size_t>(size.w) * size.h * 4);
+            turnedCopies.emplace(kTurnedCopyScreens * static_cast<std::size_t>(size.w) * size.h * 4);
             MakeComposite();
         }
     }
 
     void MakeComposite() {
         composite.reset();
-        Uint32 format = SDL_PIXELFORMAT_RGBA32;
-        if (surface) {
-            format = surface->format->format;
-        } else if (window) {
-            format = SDL_GetWindowPixelFormat(window);
-        }
-        SdlTexturePtr texture(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_TARGET, width, height));
-        if (texture) {
+        SDL_Surface* target = TargetSurface();
+        if (!target) return;
+        // In memory rather than a texture target: the turned draws in it go straight into pixels,
+        // as they do on the surface, and only the surface's pixels can be reached so.
+        SdlSurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, target->format->format));
+        if (pixels) {
             composite.emplace();
-            composite->texture = std::move(texture);
+            composite->pixels = std::move(pixels);
         }
     }
+
+    /// The surface the software renderer draws into: the offscreen one or the window's own.
+    SDL_Surface* TargetSurface() const {
+        if (surface) return surface.get();
+        return window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    /// Whether an entry's draw reaches every pixel of the surface.
+    bool CoversSurface(const engine::DrawList::Entry& entry, bool inset, const engine::Rect& viewport) const {
+        const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item);
+        if (!sprite || (inset && !entry.backdrop)) return false;
+        const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+        const engine::Rect r{sprite->rect.x + offset.x, sprite->rect.y + offset.y, sprite->rect.width, sprite->rect.height};
+        return ReachOf(r, sprite->pivot, sprite->rotation, false).Contains(PixelBox{0, 0, width, height});
+    }
+    /// Copies the area (all when null) between the surface and the composite, either way.
+    void CopyComposite(const SDL_Rect* area, bool intoComposite);
 
     void RefreshSize() {
         int w = 0;
@@ -279,6 +318,7 @@ struct SdlRenderBackend::Impl {
         std::uint64_t picture = 0;
         engine::Rect rect; ///< on the surface
         bool turned = false;
+        float degrees = 0.0f; ///< the turn it is drawn with
     };
 
     void Draw(const engine::DrawList& list, engine::Color clear);
@@ -287,7 +327,7 @@ struct SdlRenderBackend::Impl {
     /// Draws entries [begin, end) over the area (all of the surface when null), on the clear colour
     /// or on what `back` holds there.
     void DrawArea(const engine::DrawList& list, engine::Color clear, bool inset, const SDL_Rect* area,
-                  std::size_t begin, std::size_t end, SDL_Texture* back);
+                  std::size_t begin, std::size_t end, bool fromComposite);
     /// How many entries at the back of this frame the composite holds, drawn into it anew if need be.
     std::size_t Compose(const engine::DrawList& list, engine::Color clear, bool inset, std::uint64_t setting);
     /// What the entries at the back stand for while the composite holds them: it changes each time
@@ -300,6 +340,9 @@ struct SdlRenderBackend::Impl {
     void DrawSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset, const SDL_Rect* clip, bool settled);
     /// Every pixel a sprite's rectangle reaches as a GPU places it, see-through or not.
     PixelBox SpriteReach(const engine::SpriteDraw& sprite, engine::Vector2 offset) const;
+    /// Draws a picture turned or mirrored straight into the surface's pixels; false when it cannot
+    /// (no such pixels, or a layout it does not know), and SDL is to draw it.
+    bool BlitTurned(const engine::SpriteDraw& sprite, const SpriteSource& source);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
     void DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset);
@@ -315,6 +358,9 @@ struct SdlRenderBackend::Impl {
     SdlTextCache texts;
     SdlStreamTextures streams;
     std::optional<SdlDrawnSizeCopies> drawnSizes; ///< software renderer only
+    std::optional<SdlTurnedPictureSources> turnedSources; ///< software renderer only
+    std::optional<TurnedPictureCopies> turnedCopies;      ///< software renderer only
+    const SDL_Rect* clipInForce = nullptr; ///< the renderer's clip while DrawArea draws
     /// A GPU renderer on a surface that keeps its pixels between frames (a browser canvas that
     /// preserves its drawing buffer): drawn again only where the frame changed, as in software.
     bool keepsPixels = false;
@@ -330,13 +376,14 @@ struct SdlRenderBackend::Impl {
     // The layers at the back of the frame that did not change since the last one, drawn once into
     // a picture of the whole surface: each area drawn again starts from its part of it.
     struct Composite {
-        SdlTexturePtr texture;
+        SdlSurfacePtr pixels;
         std::size_t count = 0; ///< entries it holds, from the first
         std::uint64_t setting = 0;
         std::vector<std::uint64_t> fingerprints;
         std::uint64_t generation = 0;
     };
     std::optional<Composite> composite;
+    bool compositeOnSurface = false; ///< the surface holds exactly the composite, drawn there just now
     std::vector<PixelBox> dirty;  ///< where the last Draw drew; the whole surface when drawnAll
     bool drawnAll = true;
     bool drawAll = true; ///< the surface's pixels are not the last frame's
@@ -385,8 +432,13 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
             SDL_QueryTexture(source.raster, nullptr, nullptr, &w, &h);
             drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
                                       std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
-            drawn.box = ReachOf(source.rect, sprite->pivot, sprite->rotation, source.turned);
-            if (keepsPixels && !source.turned) {
+            drawn.box = ReachOf(source.rect, sprite->pivot, source.degrees, source.turned);
+            if (source.turned) {
+                const TurnedPlacement placement{source.rect.x, source.rect.y, source.rect.width, source.rect.height,
+                                                sprite->pivot.x, sprite->pivot.y, source.degrees, sprite->flipX,
+                                                sprite->flipY};
+                drawn.box = drawn.box.United(TurnedReach(placement, w, h));
+            } else if (keepsPixels) {
                 if (const RasterCoverage* coverage = pictures.CoverageOf(source.picture, w, h)) {
                     // Only what the raster does not leave see-through is drawn, and what it covers
                     // fully hides all behind it.
@@ -400,13 +452,11 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
                                   static_cast<int>(source.rect.x) + static_cast<int>(source.rect.width),
                                   static_cast<int>(source.rect.y) + static_cast<int>(source.rect.height)};
             // A stretch on the fly scales whatever the clip leaves of it, unless it reaches past
-            // the surface (then it is stretched whole and cut after); a turned picture is
-            // stretched whole before it is turned and placed.
-            // A turned picture is drawn whole too: each area it reaches into would turn it again.
-            // A GPU cuts any draw exactly where the clip says, scaled or turned.
-            drawn.drawnWhole = drawnSizes && (source.turned ||
-                                              ((w != placed.right - placed.left || h != placed.bottom - placed.top) &&
-                                               PixelBox{0, 0, width, height}.Contains(placed)));
+            // the surface (then it is stretched whole and cut after). A turned picture is mapped
+            // back pixel by pixel, so an area cuts it exactly, as a GPU cuts any draw.
+            drawn.drawnWhole = drawnSizes && !source.turned &&
+                               (w != placed.right - placed.left || h != placed.bottom - placed.top) &&
+                               PixelBox{0, 0, width, height}.Contains(placed);
         } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
             if (text->color.a <= 0.0f) continue;
             const SdlTextCache::Rendered* rendered = texts.Get(*text);
@@ -449,7 +499,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
     if (!drawnSizes && !keepsPixels) {
         Prepare(list, offset, 0, list.entries().size());
-        DrawArea(list, clear, inset, nullptr, 0, list.entries().size(), nullptr);
+        DrawArea(list, clear, inset, nullptr, 0, list.entries().size(), false);
         streams.EndFrame();
         pictures.EndFrame();
         return;
@@ -466,28 +516,30 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     const PixelBox whole{0, 0, width, height};
     drawnAll = drawAll || setting != lastSetting;
     const std::size_t back = Compose(list, clear, inset, setting);
+    if (compositeOnSurface) drawnAll = true;
     // The survey below looks up the pictures in front of the composite; their rasters start side
     // by side on the cache's workers first.
     Prepare(list, offset, back, entries.size());
     Survey(list, inset, offset, screenClip, back);
     dirty = drawnAll ? std::vector<PixelBox>{whole} : DirtyRectangles(lastDrawn, nowDrawn, whole);
     if (!drawnAll && dirty.size() == 1 && dirty.front() == whole) drawnAll = true;
-    SDL_Texture* backdrop = back > 0 ? composite->texture.get() : nullptr;
     const std::size_t count = list.entries().size();
     if (drawnAll) {
-        DrawArea(list, clear, inset, nullptr, back, count, backdrop);
+        DrawArea(list, clear, inset, nullptr, back, count, back > 0);
     } else {
         for (const PixelBox& box : dirty) {
             const SDL_Rect area = RectOf(box);
-            DrawArea(list, clear, inset, &area, back, count, backdrop);
+            DrawArea(list, clear, inset, &area, back, count, back > 0);
         }
     }
+    compositeOnSurface = false;
     drawAll = false;
     lastSetting = setting;
     lastDrawn.swap(nowDrawn);
     lastPlaced.swap(nowPlaced);
     streams.EndFrame();
     if (drawnSizes) drawnSizes->EndFrame();
+    if (turnedCopies) turnedCopies->EndFrame();
     pictures.EndFrame();
 }
 
@@ -510,16 +562,39 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
                !std::holds_alternative<engine::StreamDraw>(entries[settled].item)) {
             ++settled;
         }
+        // The sky drifting by a pixel behind layers at rest redraws every pixel anyway: the
+        // composite is drawn again at once from the entries it held, rather than a frame later,
+        // which would draw every pixel a second time.
+        const std::size_t held = composite->count;
+        if (settled < held && held <= entries.size() && CoversSurface(entries[settled], inset, list.viewport())) {
+            std::size_t same = settled + 1;
+            while (same < held && !std::holds_alternative<engine::StreamDraw>(entries[same].item)) ++same;
+            settled = same;
+        }
     }
     composite->count = 0;
     ++composite->generation;
-    if (settled == 0 || SDL_SetRenderTarget(renderer.get(), composite->texture.get()) != 0) return 0;
+    SDL_Surface* target = TargetSurface();
+    const auto fits = [&] {
+        return composite && target && target->w == composite->pixels->w && target->h == composite->pixels->h &&
+               target->format->format == composite->pixels->format->format;
+    };
+    if (settled == 0 || !target) return 0;
+    if (!fits()) {
+        // The window made its surface again, in another size or layout.
+        const std::uint64_t generation = composite->generation;
+        MakeComposite();
+        if (!fits()) return 0;
+        composite->generation = generation;
+    }
+    // Drawn on the surface itself and kept from there: the whole frame is drawn again over it now.
     drawingComposite = true;
     const engine::Rect& viewport = list.viewport();
     Prepare(list, inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{}, 0, settled);
-    DrawArea(list, clear, inset, nullptr, 0, settled, nullptr);
+    DrawArea(list, clear, inset, nullptr, 0, settled, false);
     drawingComposite = false;
-    SDL_SetRenderTarget(renderer.get(), nullptr);
+    CopyComposite(nullptr, true);
+    compositeOnSurface = true;
     composite->count = settled;
     composite->setting = setting;
     composite->fingerprints.assign(nowPlaced.begin(), nowPlaced.begin() + static_cast<std::ptrdiff_t>(settled));
@@ -527,7 +602,7 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
 }
 
 void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Color clear, bool inset,
-                                      const SDL_Rect* area, std::size_t begin, std::size_t end, SDL_Texture* back) {
+                                      const SDL_Rect* area, std::size_t begin, std::size_t end, bool fromComposite) {
     const PixelBox areaBox = area ? BoxOf(*area) : PixelBox{0, 0, width, height};
     // On a kept canvas, nothing beneath the last entry that covers the whole area fully shows.
     bool covered = false;
@@ -541,12 +616,12 @@ void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Colo
         }
     }
     SDL_RenderSetClipRect(renderer.get(), area);
+    clipInForce = area;
     if (covered) {
         // The cover's own draw replaces every pixel.
-    } else if (back) {
+    } else if (fromComposite) {
         // Every pixel as the composite holds it, alpha included, as if its layers were drawn here.
-        SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer.get(), back, area, area);
+        if (!(compositeOnSurface && !area)) CopyComposite(area, false);
     } else if (area) {
         // A clear ignores the clip; a fill without blending writes the same pixels inside it.
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
@@ -591,6 +666,7 @@ void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Colo
         if (wanted != current) {
             SDL_RenderSetClipRect(renderer.get(), wanted);
             current = wanted;
+            clipInForce = wanted;
         }
         if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
             DrawSprite(*sprite, offset, clip ? &screenClip : nullptr, drawingComposite);
@@ -603,6 +679,28 @@ void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Colo
         }
     }
     if (current) SDL_RenderSetClipRect(renderer.get(), nullptr);
+    clipInForce = nullptr;
+}
+
+void SdlRenderBackend::Impl::CopyComposite(const SDL_Rect* area, bool intoComposite) {
+    SDL_Surface* target = TargetSurface();
+    SDL_Surface* kept = composite ? composite->pixels.get() : nullptr;
+    if (!target || !kept || target->format->format != kept->format->format) return;
+    SDL_Rect box{0, 0, std::min(target->w, kept->w), std::min(target->h, kept->h)};
+    if (area && !SDL_IntersectRect(area, &box, &box)) return;
+    // What SDL has queued lands first.
+    SDL_RenderFlush(renderer.get());
+    const bool locked = SDL_MUSTLOCK(target) && SDL_LockSurface(target) == 0;
+    if (SDL_MUSTLOCK(target) && !locked) return;
+    SDL_Surface* from = intoComposite ? target : kept;
+    SDL_Surface* to = intoComposite ? kept : target;
+    const std::size_t bytes = static_cast<std::size_t>(box.w) * 4;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        std::memcpy(static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch + box.x * 4,
+                    static_cast<const Uint8*>(from->pixels) + static_cast<std::ptrdiff_t>(y) * from->pitch + box.x * 4,
+                    bytes);
+    }
+    if (locked) SDL_UnlockSurface(target);
 }
 
 void SdlRenderBackend::Impl::DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset) {
@@ -640,9 +738,14 @@ SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engi
     SpriteSource source;
     source.rect = {sprite.rect.x + offset.x, sprite.rect.y + offset.y, sprite.rect.width, sprite.rect.height};
     source.turned = sprite.rotation != 0.0f || sprite.flipX || sprite.flipY;
+    source.degrees = sprite.rotation;
     if (!drawnSizes && PlacedAtWholePixels(sprite, width, height)) {
         source.rect.x = std::round(source.rect.x);
         source.rect.y = std::round(source.rect.y);
+    } else if (source.turned && drawnSizes) {
+        source.rect.x = std::floor(source.rect.x);
+        source.rect.y = std::floor(source.rect.y);
+        source.degrees = SteppedTurn(sprite.rotation);
     }
     const engine::Rect& r = source.rect;
     if (r.width <= 0.0f || r.height <= 0.0f || sprite.tint.a <= 0.0f) return source;
@@ -663,6 +766,8 @@ SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engi
     const bool cut =
         !source.turned && clip && (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
     if (cut) return source;
+    // A turned picture is sampled straight from its raster at any size (BlitTurned).
+    if (source.turned && turnedSources) return source;
     if (r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {
         source.texture = drawnSizes->Get(source.raster, source.picture, drawn.w, drawn.h, source.turned);
     }
@@ -692,10 +797,46 @@ void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine
         SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
         return;
     }
+    if (BlitTurned(sprite, source)) return;
     const SDL_FPoint centre{r.width * sprite.pivot.x, r.height * sprite.pivot.y};
     // SDL turns clockwise on screen; the draw list counts counter-clockwise.
-    SDL_RenderCopyExF(renderer.get(), texture, nullptr, &dst, -static_cast<double>(sprite.rotation), &centre,
+    SDL_RenderCopyExF(renderer.get(), texture, nullptr, &dst, -static_cast<double>(source.degrees), &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderBackend::Impl::BlitTurned(const engine::SpriteDraw& sprite, const SpriteSource& source) {
+    if (!turnedSources) return false;
+    SDL_Surface* target = TargetSurface();
+    if (!target) return false;
+    int alphaByte = 3;
+    const std::uint32_t layout = TurnedDrawLayout(target->format->format, alphaByte);
+    const PixelPlane* picture = layout ? turnedSources->Get(source.raster, source.picture, layout) : nullptr;
+    if (!picture) return false;
+    PixelBox clip{0, 0, target->w, target->h};
+    if (clipInForce) clip = clip.Intersected(BoxOf(*clipInForce));
+    if (clip.empty()) return true;
+    // SDL's queued draws land before these pixels are touched.
+    SDL_RenderFlush(renderer.get());
+    const bool locked = SDL_MUSTLOCK(target) && SDL_LockSurface(target) == 0;
+    if (SDL_MUSTLOCK(target) && !locked) return false;
+    ByteTint tint;
+    tint.alphaByte = alphaByte;
+    const SDL_PixelFormat* format = target->format;
+    const auto byteOf = [](Uint32 shift) { return static_cast<int>(shift / 8); };
+    tint.byte[byteOf(format->Rshift)] = ToByte(sprite.tint.r);
+    tint.byte[byteOf(format->Gshift)] = ToByte(sprite.tint.g);
+    tint.byte[byteOf(format->Bshift)] = ToByte(sprite.tint.b);
+    tint.byte[alphaByte] = ToByte(sprite.tint.a);
+    const TurnedPlacement placement{source.rect.x, source.rect.y, source.rect.width, source.rect.height, sprite.pivot.x,
+                                    sprite.pivot.y, source.degrees, sprite.flipX, sprite.flipY};
+    const PixelPlane plane{static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch};
+    if (const TurnedCopy* copy = turnedCopies->Get({source.picture, layout, placement, tint}, *picture)) {
+        BlitTurnedCopy(*copy, plane, clip);
+    } else {
+        BlitTurnedPicture(*picture, plane, placement, tint, clip);
+    }
+    if (locked) SDL_UnlockSurface(target);
+    return true;
 }
 
 void SdlRenderBackend::Impl::DrawText(const engine::TextDraw& text, engine::Vector2 offset) {
@@ -956,6 +1097,10 @@ SdlRenderBackend::Stats SdlRenderBackend::stats() const {
     if (impl_->drawnSizes) {
         s.drawnSizeCopies = impl_->drawnSizes->count();
         s.drawnSizeBytes = impl_->drawnSizes->bytes();
+    }
+    if (impl_->turnedSources) {
+        s.turnedSources = impl_->turnedSources->count();
+        s.turnedSourceBytes = impl_->turnedSources->bytes() + impl_->turnedCopies->bytes();
     }
     return s;
 }

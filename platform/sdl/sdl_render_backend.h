@@ -37,6 +37,8 @@ public:
         std::size_t textTextures = 0;
         std::size_t drawnSizeCopies = 0; ///< pictures kept stretched to their drawn size (software only)
         std::size_t drawnSizeBytes = 0;
+        std::size_t turnedSources = 0; ///< pictures kept in memory for turned draws (software only)
+        std::size_t turnedSourceBytes = 0; ///< those and the turned draws kept as drawn
     };
 
     /// An accelerated renderer with vsync where a GPU draws; SDL's software renderer on the window's

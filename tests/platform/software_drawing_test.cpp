@@ -284,6 +284,15 @@ TEST_F(SoftwareDrawingTest, FramesDrawnOnlyWhereTheyChangedMatchFreshDrawsFrameA
          [&](DrawList& l, int f) {
              if (f % 3 != 1) piece(l, {70.2f, 190.0f, 30.0f, 30.0f});
          }, Rect{}},
+        {"turned and mirrored, at rest, then fading and turning on the spot",
+         [&](DrawList& l, int f) {
+             SpriteDraw s = Sprite("T/piece.svg", {64.3f, 150.6f, 38.0f, 30.0f}, f < 4 ? 57.0f : 57.0f + static_cast<float>(f % 2),
+                                   f < 3 ? 1.0f : 1.0f - 0.1f * static_cast<float>(f));
+             s.flipX = true;
+             l.Add(2, 0, s);
+             // A small one crossing it cuts the area drawn again through it.
+             piece(l, {60.0f + 5.0f * static_cast<float>(f), 160.0f, 12.0f, 12.0f});
+         }, Rect{}},
         {"inside an upright area with the rest cut at its edge",
          [&](DrawList& l, int f) { piece(l, {128.0f + 4.0f * static_cast<float>(f), 112.3f, 20.0f, 20.0f}); },
          Rect{20.0f, 0.0f, 140.0f, 320.0f}},

@@ -1,0 +1,275 @@
+#include "platform/sdl/turned_picture_blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint32_t kLanes = 0x00FF00FFu; // two channels at a time, each with a byte of headroom
+constexpr int kFraction = 16;                 // bits after the point in picture coordinates
+constexpr double kOne = 1 << kFraction;
+
+/// Each channel times factor / 256, factor 0 to 256.
+inline std::uint32_t Scaled(std::uint32_t pixel, std::uint32_t factor) {
+    const std::uint32_t even = ((pixel & kLanes) * factor >> 8) & kLanes;
+    const std::uint32_t odd = (((pixel >> 8) & kLanes) * factor >> 8) & kLanes;
+    return even | odd << 8;
+}
+
+/// Each channel times factor / 256, rounded, factor 0 to 256. Rounding keeps a premultiplied
+/// colour within its alpha, as truncating does.
+inline std::uint32_t ScaledRounded(std::uint32_t pixel, std::uint32_t factor) {
+    constexpr std::uint32_t kHalf = 0x00800080u;
+    const std::uint32_t even = (((pixel & kLanes) * factor + kHalf) >> 8) & kLanes;
+    const std::uint32_t odd = ((((pixel >> 8) & kLanes) * factor + kHalf) >> 8) & kLanes;
+    return even | odd << 8;
+}
+
+/// a × (256 − w) + b × w, per channel, over 256, rounded.
+inline std::uint32_t Between(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    constexpr std::uint32_t kHalf = 0x00800080u;
+    const std::uint32_t v = 256 - w;
+    const std::uint32_t even = (((a & kLanes) * v + (b & kLanes) * w + kHalf) >> 8) & kLanes;
+    const std::uint32_t odd = ((((a >> 8) & kLanes) * v + ((b >> 8) & kLanes) * w + kHalf) >> 8) & kLanes;
+    return even | odd << 8;
+}
+
+/// A byte 0 to 255 as a factor 0 to 256, so that 255 leaves a channel as it is.
+inline std::uint32_t Factor(std::uint32_t byte) { return byte + (byte >> 7); }
+
+/// A premultiplied sample over a pixel: its share is already in its channels; what shows through
+/// is the rest, truncated so that the two never add past a full byte.
+inline std::uint32_t Over(std::uint32_t sample, std::uint32_t alpha, std::uint32_t under) {
+    return sample + Scaled(under, 256 - Factor(alpha));
+}
+
+/// The picture's coordinates as straight functions of the surface's: u = base + X·stepX + Y·stepY,
+/// at pixel centres, in picture pixels whose own centres sit at whole numbers.
+struct Axis {
+    double base = 0.0;
+    double stepX = 0.0;
+    double stepY = 0.0;
+};
+
+struct Mapping {
+    Axis u;
+    Axis v;
+};
+
+Mapping MappingOf(const TurnedPlacement& p, int pictureW, int pictureH) {
+    const double pivotX = static_cast<double>(p.width) * p.pivotX;
+    const double pivotY = static_cast<double>(p.height) * p.pivotY;
+    const double centreX = p.x + pivotX;
+    const double centreY = p.y + pivotY;
+    // Back from the surface into the unturned picture: the draw turns counter-clockwise on a
+    // surface whose y grows downwards, so going back turns the other way.
+    const double radians = static_cast<double>(p.degrees) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double scaleX = pictureW / static_cast<double>(p.width) * (p.flipX ? -1.0 : 1.0);
+    const double scaleY = pictureH / static_cast<double>(p.height) * (p.flipY ? -1.0 : 1.0);
+    // Offsets from the turning point to the picture's top left, mirrored or not.
+    const double fromLeft = p.flipX ? static_cast<double>(p.width) - pivotX : pivotX;
+    const double fromTop = p.flipY ? static_cast<double>(p.height) - pivotY : pivotY;
+    // At the centre of surface pixel (X, Y): dx = X + 0.5 - centreX, dy = Y + 0.5 - centreY, and the
+    // unturned offsets are (c·dx − s·dy, s·dx + c·dy).
+    const double dx0 = 0.5 - centreX;
+    const double dy0 = 0.5 - centreY;
+    Mapping m;
+    m.u.stepX = scaleX * c;
+    m.u.stepY = -scaleX * s;
+    m.u.base = scaleX * (c * dx0 - s * dy0) + std::abs(scaleX) * fromLeft - 0.5;
+    m.v.stepX = scaleY * s;
+    m.v.stepY = scaleY * c;
+    m.v.base = scaleY * (s * dx0 + c * dy0) + std::abs(scaleY) * fromTop - 0.5;
+    return m;
+}
+
+/// Narrows [from, to) to the columns where a coordinate that starts at `start` and moves by `step`
+/// per column stays strictly between -1 and `size` (where any of its two taps lies in the picture),
+/// with a column to spare each side: the per-pixel test is exact, this only skips what surely misses.
+void Narrow(double start, double step, int size, double& from, double& to) {
+    if (std::abs(step) < 1e-12) {
+        if (start <= -1.0 || start >= size) to = from;
+        return;
+    }
+    double a = (-1.0 - start) / step;
+    double b = (size - start) / step;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, std::floor(a) - 1.0);
+    to = std::min(to, std::ceil(b) + 1.0);
+}
+
+} // namespace
+
+PixelBox TurnedReach(const TurnedPlacement& p, int pictureWidth, int pictureHeight) {
+    const double radians = static_cast<double>(p.degrees) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double centreX = p.x + static_cast<double>(p.width) * p.pivotX;
+    const double centreY = p.y + static_cast<double>(p.height) * p.pivotY;
+    double minX = centreX;
+    double maxX = centreX;
+    double minY = centreY;
+    double maxY = centreY;
+    for (const double cornerX : {static_cast<double>(p.x), static_cast<double>(p.x) + p.width}) {
+        for (const double cornerY : {static_cast<double>(p.y), static_cast<double>(p.y) + p.height}) {
+            const double dx = cornerX - centreX;
+            const double dy = cornerY - centreY;
+            // Forwards: counter-clockwise on screen.
+            const double x = centreX + dx * c + dy * s;
+            const double y = centreY - dx * s + dy * c;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    // The soft edge reaches half a picture pixel out, more than half a surface pixel where the
+    // picture is stretched; a pixel more each side for the rounding of the stepping.
+    const double stretch = std::max(static_cast<double>(p.width) / std::max(pictureWidth, 1),
+                                    static_cast<double>(p.height) / std::max(pictureHeight, 1));
+    const double margin = 1.0 + 0.5 * std::max(stretch, 1.0);
+    return {static_cast<int>(std::floor(minX - margin)), static_cast<int>(std::floor(minY - margin)),
+            static_cast<int>(std::ceil(maxX + margin)), static_cast<int>(std::ceil(maxY + margin))};
+}
+
+namespace {
+
+/// Samples the picture at every pixel of `area` that it covers, tinted, and hands each sample to
+/// the row's pixel: blended over it, or (kBlend false) stored as it is for a turned copy.
+/// `rowOf(y)` points at the pixel of row y in the area's left column.
+template <bool kBlend, typename RowOf>
+void Sample(const PixelPlane& picture, const TurnedPlacement& placement, const ByteTint& tint, const PixelBox& area,
+            RowOf rowOf) {
+    const int alphaShift = 8 * tint.alphaByte;
+    const std::uint32_t alphaFactor = Factor(tint.byte[tint.alphaByte]);
+    if (alphaFactor == 0 || area.empty()) return;
+    // The tint as one factor for all channels when only alpha is tinted, else one each.
+    std::uint32_t factors[4];
+    bool uniform = true;
+    for (int k = 0; k < 4; ++k) {
+        factors[k] = k == tint.alphaByte ? alphaFactor : Factor(tint.byte[k]) * alphaFactor >> 8;
+        uniform = uniform && factors[k] == alphaFactor;
+    }
+    const int w = picture.width;
+    const int h = picture.height;
+    const Mapping m = MappingOf(placement, w, h);
+    const auto stepU = static_cast<std::int64_t>(std::llround(m.u.stepX * kOne));
+    const auto stepV = static_cast<std::int64_t>(std::llround(m.v.stepX * kOne));
+    const auto* source = reinterpret_cast<const unsigned char*>(picture.pixels);
+    const auto tap = [&](int x, int y) -> std::uint32_t {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        return reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(y) * picture.pitch)[x];
+    };
+
+    for (int y = area.top; y < area.bottom; ++y) {
+        const double rowU = m.u.base + y * m.u.stepY;
+        const double rowV = m.v.base + y * m.v.stepY;
+        double from = area.left;
+        double to = area.right;
+        Narrow(rowU, m.u.stepX, w, from, to);
+        Narrow(rowV, m.v.stepX, h, from, to);
+        if (!(from < to)) continue;
+        const int left = static_cast<int>(from);
+        const int right = static_cast<int>(to);
+        // Whole-number steps from column 0, so a pixel's coordinates do not depend on where its
+        // row's span starts: the same for any clip.
+        std::int64_t u = std::llround(rowU * kOne) + stepU * left;
+        std::int64_t v = std::llround(rowV * kOne) + stepV * left;
+        std::uint32_t* out = rowOf(y) - area.left;
+        for (int x = left; x < right; ++x, u += stepU, v += stepV) {
+            const auto iu = static_cast<int>(u >> kFraction);
+            const auto iv = static_cast<int>(v >> kFraction);
+            if (iu < -1 || iv < -1 || iu >= w || iv >= h) continue;
+            const auto fu = static_cast<std::uint32_t>(u >> (kFraction - 8)) & 0xFFu;
+            const auto fv = static_cast<std::uint32_t>(v >> (kFraction - 8)) & 0xFFu;
+            std::uint32_t c00;
+            std::uint32_t c01;
+            std::uint32_t c10;
+            std::uint32_t c11;
+            if (iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(iv) * picture.pitch) + iu;
+                const auto* below = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(row) + picture.pitch);
+                c00 = row[0];
+                c01 = row[1];
+                c10 = below[0];
+                c11 = below[1];
+            } else {
+                c00 = tap(iu, iv);
+                c01 = tap(iu + 1, iv);
+                c10 = tap(iu, iv + 1);
+                c11 = tap(iu + 1, iv + 1);
+            }
+            // Clear corners of a round picture cost no arithmetic.
+            if ((c00 | c01 | c10 | c11) == 0) continue;
+            std::uint32_t sample = Between(Between(c00, c01, fu), Between(c10, c11, fu), fv);
+            if (uniform) {
+                if (alphaFactor != 256) sample = ScaledRounded(sample, alphaFactor);
+            } else {
+                std::uint32_t tinted = 0;
+                for (int k = 0; k < 4; ++k) tinted |= (((sample >> (8 * k)) & 0xFFu) * factors[k] + 128) >> 8 << (8 * k);
+                sample = tinted;
+            }
+            const std::uint32_t alpha = (sample >> alphaShift) & 0xFFu;
+            if (alpha == 0) continue;
+            if constexpr (kBlend) {
+                out[x] = alpha == 255 ? sample : Over(sample, alpha, out[x]);
+            } else {
+                out[x] = sample;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void BlitTurnedPicture(const PixelPlane& picture, const PixelPlane& target, const TurnedPlacement& placement,
+                       const ByteTint& tint, const PixelBox& clip) {
+    if (!picture.pixels || !target.pixels || picture.width <= 0 || picture.height <= 0) return;
+    if (!(placement.width > 0.0f) || !(placement.height > 0.0f)) return;
+    const PixelBox area = clip.Intersected(PixelBox{0, 0, target.width, target.height})
+                              .Intersected(TurnedReach(placement, picture.width, picture.height));
+    auto* pixels = reinterpret_cast<unsigned char*>(target.pixels);
+    Sample<true>(picture, placement, tint, area, [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * target.pitch) + area.left;
+    });
+}
+
+TurnedCopy MakeTurnedCopy(const PixelPlane& picture, const TurnedPlacement& placement, const ByteTint& tint) {
+    TurnedCopy copy;
+    copy.alphaByte = tint.alphaByte;
+    if (!picture.pixels || picture.width <= 0 || picture.height <= 0) return copy;
+    if (!(placement.width > 0.0f) || !(placement.height > 0.0f)) return copy;
+    copy.box = TurnedReach(placement, picture.width, picture.height);
+    const int width = copy.box.right - copy.box.left;
+    copy.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(copy.box.bottom - copy.box.top), 0);
+    Sample<false>(picture, placement, tint, copy.box, [&](int y) {
+        return copy.pixels.data() + static_cast<std::ptrdiff_t>(y - copy.box.top) * width;
+    });
+    return copy;
+}
+
+void BlitTurnedCopy(const TurnedCopy& copy, const PixelPlane& target, const PixelBox& clip) {
+    if (!target.pixels || copy.pixels.empty()) return;
+    const PixelBox area = clip.Intersected(PixelBox{0, 0, target.width, target.height}).Intersected(copy.box);
+    if (area.empty()) return;
+    const int alphaShift = 8 * copy.alphaByte;
+    const int width = copy.box.right - copy.box.left;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* from = copy.pixels.data() + static_cast<std::ptrdiff_t>(y - copy.box.top) * width - copy.box.left;
+        auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * target.pitch);
+        for (int x = area.left; x < area.right; ++x) {
+            const std::uint32_t sample = from[x];
+            if (sample == 0) continue;
+            const std::uint32_t alpha = (sample >> alphaShift) & 0xFFu;
+            out[x] = alpha == 255 ? sample : Over(sample, alpha, out[x]);
+        }
+    }
+}
+
+} // namespace platform
