@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_drawn_size_copies.h"
 
+#include "platform/sdl/sdl_exact_texture_copy.h"
+
 #include <SDL.h>
 
 namespace platform {
@@ -51,33 +53,8 @@ SdlTexturePtr SdlDrawnSizeCopies::Stretch(SDL_Texture* source, int width, int he
     if (turned) format = SDL_PIXELFORMAT_ARGB8888;
     SdlTexturePtr copy(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!copy) return nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureBlendMode(source, &blend);
-    SDL_GetTextureColorMod(source, &r, &g, &b);
-    SDL_GetTextureAlphaMod(source, &a);
-    // Back on a texture target SDL keeps no clip of its own: the one in force is put back by hand.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    const bool clipping = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    bool copied = SDL_SetRenderTarget(renderer_, copy.get()) == 0;
-    if (copied) {
-        // Pixels as they are, alpha included: the copy is blended when it is drawn, not now.
-        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(source, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source, 255);
-        copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
-        SDL_SetRenderTarget(renderer_, target);
-        SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
-    }
-    SDL_SetTextureBlendMode(source, blend);
-    SDL_SetTextureColorMod(source, r, g, b);
-    SDL_SetTextureAlphaMod(source, a);
-    if (!copied) return nullptr;
+    // Pixels as they are, alpha included: the copy is blended when it is drawn, not now.
+    if (!CopyTextureExactly(renderer_, source, copy.get())) return nullptr;
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     return copy;

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_turned_picture_sources.h"
 
+#include "platform/sdl/sdl_exact_texture_copy.h"
 #include "platform/sdl/sdl_handles.h"
 
 #include <SDL.h>
@@ -78,35 +79,11 @@ bool SdlTurnedPictureSources::ReadBack(SDL_Texture* raster, int width, int heigh
                                        std::vector<std::uint32_t>& pixels) {
     SdlTexturePtr copy(SDL_CreateTexture(renderer_, layout, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!copy) return false;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureBlendMode(raster, &blend);
-    SDL_GetTextureColorMod(raster, &r, &g, &b);
-    SDL_GetTextureAlphaMod(raster, &a);
-    // Back on a texture target SDL keeps no clip of its own: the one in force is put back by hand.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    const bool clipping = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    bool read = SDL_SetRenderTarget(renderer_, copy.get()) == 0;
-    if (read) {
-        // The raster's pixels as they are, alpha included.
-        SDL_SetTextureBlendMode(raster, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(raster, 255, 255, 255);
-        SDL_SetTextureAlphaMod(raster, 255);
-        read = SDL_RenderCopy(renderer_, raster, nullptr, nullptr) == 0 &&
-               SDL_RenderReadPixels(renderer_, nullptr, layout, pixels.data(), width * 4) == 0;
-        SDL_SetRenderTarget(renderer_, target);
-        SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
-    }
-    SDL_SetTextureBlendMode(raster, blend);
-    SDL_SetTextureColorMod(raster, r, g, b);
-    SDL_SetTextureAlphaMod(raster, a);
-    return read;
+    // The raster's pixels as they are, alpha included.
+    return CopyTextureExactly(renderer_, raster, copy.get(), [&] {
+        return SDL_RenderReadPixels(renderer_, nullptr, layout, pixels.data(), width * 4) == 0;
+    });
 }
 
 } // namespace platform

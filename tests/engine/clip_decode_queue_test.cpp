@@ -9,13 +9,12 @@
 #include "engine/core/runtime.h"
 #include "engine/render/render_backend.h"
 #include "engine/resources/asset_reader.h"
+#include "tests/support/content_folder_assets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,7 @@ namespace {
 using namespace engine;
 
 std::string ReadBuiltSound(const std::string& name) {
-    std::ifstream in(std::string(BINWHIRL_CONTENT_DIR) + "/Sounds/" + name + ".ogg", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testsupport::ContentFolderAssets().ReadAsset("Sounds/" + name + ".ogg", nullptr).value_or("");
 }
 
 class MemoryReader : public AssetReader {

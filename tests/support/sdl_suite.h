@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/resources/asset_reader.h"
 #include "platform/sdl/sdl_context.h"
+#include "tests/support/content_folder_assets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,6 @@
 #include <string>
 
 namespace testsupport {
-
-/// The game's own content folder as the tests' build staged it.
-class ContentFolderAssets : public engine::AssetReader {
-public:
-    std::optional<std::string> ReadAsset(const std::string& path, std::string* error) const override;
-};
 
 /// A fixture whose tests need SDL started without a display: it starts once for the suite.
 class SdlSuite : public ::testing::Test {
