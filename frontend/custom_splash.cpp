@@ -19,6 +19,8 @@ void CustomSplash::Awake() {
         if (DinoController* thrower = dino.get()) thrower->canOpenCostumes = true;
         timeInSecs = 0.0f;
         ended_ = true;
+        // Destroyed only after this frame is drawn: hidden now, it does not flash over the menu.
+        gameObject().SetActive(false);
         gameObject().Destroy();
         return;
     }

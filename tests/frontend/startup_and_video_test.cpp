@@ -4,6 +4,7 @@
 #include "core/game_manager_singleton.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
+#include "flow/main_screen.h"
 #include "flow/screen_setup.h"
 #include "frontend/custom_splash.h"
 #include "frontend/tutorial_video_screen.h"
@@ -326,4 +327,24 @@ TEST(SplashAtStart, AStartPastTheSplashNeverDrawsItAndTheSplashStillDrawsOnAReal
             EXPECT_EQ(game.runtime().FindComponent<CustomSplash>(), nullptr);
         }
     }
+}
+
+TEST(SplashAtStart, TheMainScreenReopenedLaterNeverDrawsTheSplash) {
+    testsupport::GameFixture::Setup setup;
+    setup.introduction = true;
+    testsupport::GameFixture game(setup);
+    for (int frame = 0; frame < 600; ++frame) {
+        game.Step();
+        if (GameManagerSingleton::instance && !GameManagerSingleton::instance->splashScreen) break;
+    }
+    ASSERT_NE(GameManagerSingleton::instance, nullptr);
+    ASSERT_FALSE(GameManagerSingleton::instance->splashScreen) << "the splash of the start never ended";
+    // As after a game: the main screen is opened again, and its prefab brings the splash anew.
+    game.runtime().LoadScreen(kMainScreen);
+    bool drawn = false;
+    for (int frame = 0; frame < 30 && !drawn; ++frame) {
+        game.Step();
+        drawn = DrawsASplashPicture(game.runtime());
+    }
+    EXPECT_FALSE(drawn);
 }
