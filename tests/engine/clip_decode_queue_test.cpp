@@ -10,37 +10,28 @@
 #include "engine/render/render_backend.h"
 #include "engine/resources/asset_reader.h"
 #include "tests/support/content_folder_assets.h"
+#include "tests/support/memory_assets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace engine;
+using testsupport::MemoryAssets;
 
 std::string ReadBuiltSound(const std::string& name) {
     return testsupport::ContentFolderAssets().ReadAsset("Sounds/" + name + ".ogg", nullptr).value_or("");
 }
 
-class MemoryReader : public AssetReader {
-public:
-    std::map<std::string, std::string> files;
-    std::optional<std::string> ReadAsset(const std::string& path, std::string* error) const override {
-        auto it = files.find(path);
-        if (it != files.end()) return it->second;
-        if (error) *error = "no such file";
-        return std::nullopt;
-    }
-};
 
 /// A runtime with a device attached, as the game's window and page have.
 class HeardRuntime {
 public:
-    HeardRuntime(MemoryReader& reader, bool decodeLater) {
+    HeardRuntime(MemoryAssets& reader, bool decodeLater) {
         runtime.SetRenderBackend(&backend);
         runtime.resources().SetReader(&reader);
         audio().AttachDevice(true);
@@ -79,7 +70,7 @@ protected:
     }
     ~ClipDecodeQueueTest() override { Log::SetSink(previousSink); }
 
-    MemoryReader reader;
+    MemoryAssets reader;
     std::vector<std::string> warnings;
     Log::Sink previousSink;
 };

@@ -9,12 +9,12 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "tests/support/memory_assets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -33,16 +33,7 @@ void ExpectRect(const Rect& actual, const Rect& expected, float tolerance = 0.01
     EXPECT_NEAR(actual.height, expected.height, tolerance);
 }
 
-class MemoryAssets : public engine::AssetReader {
-public:
-    std::map<std::string, std::string> files;
-    std::optional<std::string> ReadAsset(const std::string& path, std::string* error) const override {
-        auto it = files.find(path);
-        if (it != files.end()) return it->second;
-        if (error) *error = "missing";
-        return std::nullopt;
-    }
-};
+using testsupport::MemoryAssets;
 
 /// Runs after the canvas in the input phase and notes whether each new touch reached it claimed.
 struct TouchProbe : engine::RuntimeSystem {

@@ -9,11 +9,11 @@
 #include "engine/render/render_backend.h"
 #include "engine/resources/asset_reader.h"
 #include "tests/support/content_folder_assets.h"
+#include "tests/support/memory_assets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@
 namespace {
 
 using namespace engine;
+using testsupport::MemoryAssets;
 
 std::string ReadBuiltSound(const std::string& name) {
     return testsupport::ContentFolderAssets().ReadAsset("Sounds/" + name + ".ogg", nullptr).value_or("");
@@ -40,16 +41,6 @@ std::vector<float> ReadWholeStream(const std::string& bytes, int& rate) {
     return frames;
 }
 
-class MemoryReader : public AssetReader {
-public:
-    std::map<std::string, std::string> files;
-    std::optional<std::string> ReadAsset(const std::string& path, std::string* error) const override {
-        auto it = files.find(path);
-        if (it != files.end()) return it->second;
-        if (error) *error = "no such file";
-        return std::nullopt;
-    }
-};
 
 class OggRuntimeTest : public testing::Test {
 protected:
@@ -65,7 +56,7 @@ protected:
 
     Runtime runtime;
     NullRenderBackend backend{1080, 1920};
-    MemoryReader reader;
+    MemoryAssets reader;
     std::vector<std::string> warnings;
     Log::Sink previousSink;
 };
