@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
         !options.headless &&
         platform::ParseRendererChoice(rendererAsked ? rendererAsked : "") == platform::RendererChoice::Automatic;
     const platform::KeptGlAnswer keptGl(rendererChosenHere ? platform::KeptGlAnswer::DefaultFile() : std::filesystem::path{});
-    std::optional<std::string> keptSoftwareGl = keptGl.Read();
+    const std::optional<std::string> keptAnswer = keptGl.Read();
+    std::optional<std::string> keptSoftwareGl = keptAnswer;
     if (keptSoftwareGl && !platform::IsSoftwareGl(*keptSoftwareGl)) keptSoftwareGl.reset();
     std::optional<platform::SdlGlProbe> glProbe;
     if (rendererChosenHere) glProbe.emplace(platform::SdlGlProbe::Start(keptSoftwareGl.has_value()));
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     const auto answerProbe = [&] {
         std::optional<std::string> answer = glProbe ? glProbe->Answer(kGlProbeWaitMs) : std::nullopt;
         glProbe.reset();
-        if (answer && answer != keptGl.Read()) keptGl.Store(*answer);
+        if (answer && answer != keptAnswer) keptGl.Store(*answer);
         return answer;
     };
 
