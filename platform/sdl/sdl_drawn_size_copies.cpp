@@ -15,25 +15,23 @@ std::size_t SdlDrawnSizeCopies::KeyHash::operator()(const Key& key) const {
     std::uint64_t h = key.picture * 0x9E3779B97F4A7C15ull;
     h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.width)) << 32 |
           static_cast<std::uint32_t>(key.height)) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
-    h ^= key.turned ? 0xA5A5A5A5A5A5A5A5ull : 0;
     return static_cast<std::size_t>(h);
 }
 
 SdlDrawnSizeCopies::SdlDrawnSizeCopies(SDL_Renderer* renderer, std::size_t maxBytes)
     : renderer_(renderer), copies_(kMostCopies, maxBytes) {}
 
-SDL_Texture* SdlDrawnSizeCopies::Get(SDL_Texture* source, std::uint64_t picture, int width, int height,
-                                     bool turned) {
+SDL_Texture* SdlDrawnSizeCopies::Get(SDL_Texture* source, std::uint64_t picture, int width, int height) {
     if (!source || width <= 0 || height <= 0) return source;
     int sourceW = 0;
     int sourceH = 0;
     if (SDL_QueryTexture(source, nullptr, nullptr, &sourceW, &sourceH) != 0) return source;
     if (sourceW == width && sourceH == height) return source;
-    const Key key{picture, width, height, turned};
+    const Key key{picture, width, height};
     if (SdlTexturePtr* found = copies_.Find(key)) return found->get();
     askedThisFrame_.insert(key);
     if (!askedLastFrame_.contains(key)) return source;
-    SdlTexturePtr copy = Stretch(source, width, height, turned);
+    SdlTexturePtr copy = Stretch(source, width, height);
     if (!copy) return source;
     return copies_.Insert(key, std::move(copy), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         .get();
@@ -44,13 +42,10 @@ void SdlDrawnSizeCopies::EndFrame() {
     askedThisFrame_.clear();
 }
 
-SdlTexturePtr SdlDrawnSizeCopies::Stretch(SDL_Texture* source, int width, int height, bool turned) {
+SdlTexturePtr SdlDrawnSizeCopies::Stretch(SDL_Texture* source, int width, int height) {
     Uint32 format = 0;
+    // The layout the renderer's own stretch writes: any other would round some colours differently.
     if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    // The layout the renderer's own stretch writes: the source's for a plain draw, and for a turned
-    // one the layout its turning works in (the stretch then converts on the way, as the renderer's
-    // does); any other would round some colours differently.
-    if (turned) format = SDL_PIXELFORMAT_ARGB8888;
     SdlTexturePtr copy(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!copy) return nullptr;
     // Pixels as they are, alpha included: the copy is blended when it is drawn, not now.

@@ -22,10 +22,8 @@ public:
 
     /// The texture to draw over width x height whole pixels: the source itself when it has that
     /// size or the size is new, else its copy at that size. `picture` names the source's content
-    /// (equal for equal pixels, whatever texture holds them now). A picture drawn turned is copied
-    /// in the pixel layout the renderer turns pictures in, as its own stretch before a turn makes it.
-    /// Valid until the next call.
-    SDL_Texture* Get(SDL_Texture* source, std::uint64_t picture, int width, int height, bool turned);
+    /// (equal for equal pixels, whatever texture holds them now). Valid until the next call.
+    SDL_Texture* Get(SDL_Texture* source, std::uint64_t picture, int width, int height);
     /// Sizes asked for before this call count as the last frame's.
     void EndFrame();
 
@@ -37,14 +35,13 @@ private:
         std::uint64_t picture;
         int width;
         int height;
-        bool turned;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
 
-    SdlTexturePtr Stretch(SDL_Texture* source, int width, int height, bool turned);
+    SdlTexturePtr Stretch(SDL_Texture* source, int width, int height);
 
     SDL_Renderer* renderer_;
     LruCache<Key, SdlTexturePtr, KeyHash> copies_;

@@ -767,9 +767,9 @@ SdlRenderBackend::Impl::SpriteSource SdlRenderBackend::Impl::SourceOf(const engi
         !source.turned && clip && (!SDL_IntersectRect(&drawn, clip, &inside) || !SDL_RectEquals(&inside, &drawn));
     if (cut) return source;
     // A turned picture is sampled straight from its raster at any size (BlitTurned).
-    if (source.turned && turnedSources) return source;
+    if (source.turned) return source;
     if (r.width * r.height <= kLargestCopiedShare * static_cast<float>(width) * static_cast<float>(height)) {
-        source.texture = drawnSizes->Get(source.raster, source.picture, drawn.w, drawn.h, source.turned);
+        source.texture = drawnSizes->Get(source.raster, source.picture, drawn.w, drawn.h);
     }
     return source;
 }
