@@ -69,14 +69,22 @@ class TokenWriter {
 public:
     explicit TokenWriter(std::FILE* file) : file_(file) { buffer_.reserve(kWordsPerBuffer); }
 
-    void Pixel(std::uint32_t pixel) {
-        if (runLength_ > 0 && pixel == runPixel_ && runLength_ < kMostInOneToken) {
-            ++runLength_;
-            return;
+    /// A row's pixels, `count` of them (4 bytes each, in memory order). Repeats are counted in a
+    /// tight loop over the row rather than a call per pixel: writing the kept rasters comes
+    /// before the menu's first frame on a first visit.
+    void Row(const std::uint8_t* bytes, std::size_t count) {
+        std::size_t i = 0;
+        while (i < count) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, bytes + i * 4, 4);
+            std::size_t j = i + 1;
+            for (std::uint32_t next = 0; j < count; ++j) {
+                std::memcpy(&next, bytes + j * 4, 4);
+                if (next != pixel) break;
+            }
+            Repeat(pixel, static_cast<std::uint32_t>(j - i));
+            i = j;
         }
-        EndRun();
-        runPixel_ = pixel;
-        runLength_ = 1;
     }
 
     /// False when the file could not take it all.
@@ -91,6 +99,16 @@ public:
     std::uint64_t sum() const { return sum_; }
 
 private:
+    void Repeat(std::uint32_t pixel, std::uint32_t count) {
+        if (runLength_ > 0 && pixel == runPixel_ && count <= kMostInOneToken - runLength_) {
+            runLength_ += count;
+            return;
+        }
+        EndRun();
+        runPixel_ = pixel;
+        runLength_ = count;
+    }
+
     void EndRun() {
         if (runLength_ >= kShortestRun) {
             FlushLiterals();
@@ -108,7 +126,16 @@ private:
     void FlushLiterals() {
         if (literals_.empty()) return;
         Word(static_cast<std::uint32_t>(literals_.size()));
-        for (const std::uint32_t pixel : literals_) Word(pixel);
+        // Summed and copied as a block: most pixels of a picture's soft shades are literals.
+        std::size_t at = 0;
+        while (at < literals_.size()) {
+            const std::size_t take = std::min(literals_.size() - at, kWordsPerBuffer - buffer_.size());
+            for (std::size_t i = at; i < at + take; ++i) sum_ = AddToSum(sum_, literals_[i]);
+            buffer_.insert(buffer_.end(), literals_.begin() + static_cast<std::ptrdiff_t>(at),
+                           literals_.begin() + static_cast<std::ptrdiff_t>(at + take));
+            at += take;
+            if (buffer_.size() == kWordsPerBuffer) FlushBuffer();
+        }
         literals_.clear();
     }
 
@@ -319,12 +346,8 @@ void SdlRasterDiskCache::Store(const std::string& svg, int width, int height, co
         if (std::fwrite(&head, sizeof head, 1, file.get()) == 1) {
             TokenWriter writer(file.get());
             for (int y = 0; y < surface.h; ++y) {
-                const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-                for (int x = 0; x < surface.w; ++x) {
-                    std::uint32_t pixel = 0;
-                    std::memcpy(&pixel, row + x * 4, 4);
-                    writer.Pixel(pixel);
-                }
+                writer.Row(static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
+                           static_cast<std::size_t>(surface.w));
             }
             if (writer.Finish()) {
                 head.payloadBytes = writer.bytes();
