@@ -258,10 +258,23 @@ std::filesystem::path& BrowserFolder() {
     static std::filesystem::path folder;
     return folder;
 }
+std::filesystem::path& ShippedFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
 std::atomic<std::size_t> loadedThisRun{0};
+
+std::filesystem::path FileName(const std::string& svg, int width, int height) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(DocumentHash(svg)), width,
+                  height);
+    return name;
+}
 } // namespace
 
 void SdlRasterDiskCache::SetBrowserFolder(std::filesystem::path folder) { BrowserFolder() = std::move(folder); }
+
+void SdlRasterDiskCache::SetShippedFolder(std::filesystem::path folder) { ShippedFolder() = std::move(folder); }
 
 std::size_t SdlRasterDiskCache::LoadedThisRun() { return loadedThisRun.load(); }
 
@@ -276,15 +289,20 @@ std::filesystem::path SdlRasterDiskCache::DefaultFolder() {
 }
 
 std::filesystem::path SdlRasterDiskCache::FileFor(const std::string& svg, int width, int height) const {
-    char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(DocumentHash(svg)), width,
-                  height);
-    return folder_ / name;
+    return folder_ / FileName(svg, width, height);
 }
 
 SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int height) const {
     if (folder_.empty() || width <= 0 || height <= 0) return nullptr;
-    const std::filesystem::path path = FileFor(svg, width, height);
+    if (SdlSurfacePtr kept = LoadFrom(folder_, svg, width, height)) return kept;
+    const std::filesystem::path& shipped = ShippedFolder();
+    if (shipped.empty() || shipped == folder_) return nullptr;
+    return LoadFrom(shipped, svg, width, height);
+}
+
+SdlSurfacePtr SdlRasterDiskCache::LoadFrom(const std::filesystem::path& folder, const std::string& svg, int width,
+                                           int height) const {
+    const std::filesystem::path path = folder / FileName(svg, width, height);
     FilePtr file(std::fopen(path.c_str(), "rb"));
     if (!file) return nullptr;
     Head head{};
@@ -308,7 +326,7 @@ SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int he
 #if !defined(__EMSCRIPTEN__)
     // Used now: the last to go when the folder is trimmed. (Not in the browser, which copies a
     // file whose time changed back to its storage whole: there the oldest written go first.)
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
+    if (folder == folder_) std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
 #endif
     loadedThisRun.fetch_add(1);
     return surface;
@@ -316,9 +334,12 @@ SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int he
 
 bool SdlRasterDiskCache::Holds(const std::string& svg, int width, int height) const {
     if (folder_.empty()) return false;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(FileFor(svg, width, height), ec);
-    return !ec && size > sizeof(Head);
+    const auto holds = [&](const std::filesystem::path& folder) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(folder / FileName(svg, width, height), ec);
+        return !ec && size > sizeof(Head);
+    };
+    return holds(folder_) || (!ShippedFolder().empty() && holds(ShippedFolder()));
 }
 
 void SdlRasterDiskCache::Store(const std::string& svg, int width, int height, const SDL_Surface& surface) {
