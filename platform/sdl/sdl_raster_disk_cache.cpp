@@ -175,6 +175,20 @@ public:
         return true;
     }
 
+    /// `count` words straight into `out` (4 bytes each, in file order), summed as they go.
+    bool Words(std::uint8_t* out, std::size_t count) {
+        while (count > 0) {
+            if (next_ == filled_ && !Refill()) return false;
+            const std::size_t take = std::min(count, filled_ - next_);
+            for (std::size_t i = next_; i < next_ + take; ++i) sum_ = AddToSum(sum_, buffer_[i]);
+            std::memcpy(out, buffer_.data() + next_, take * sizeof(std::uint32_t));
+            next_ += take;
+            out += take * sizeof(std::uint32_t);
+            count -= take;
+        }
+        return true;
+    }
+
     bool allRead() const { return next_ == filled_ && wordsLeft_ == 0; }
     std::uint64_t sum() const { return sum_; }
 
@@ -204,11 +218,6 @@ bool Decode(TokenReader& reader, SDL_Surface& surface) {
     const std::size_t total = width * static_cast<std::size_t>(surface.h);
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     std::size_t at = 0;
-    const auto put = [&](std::uint32_t pixel) {
-        auto* row = pixels + (at / width) * static_cast<std::size_t>(surface.pitch);
-        std::memcpy(row + (at % width) * 4, &pixel, 4);
-        ++at;
-    };
     while (at < total) {
         std::uint32_t token = 0;
         if (!reader.Word(token)) return false;
@@ -228,10 +237,15 @@ bool Decode(TokenReader& reader, SDL_Surface& surface) {
                 left -= inRow;
             }
         } else {
-            for (std::uint32_t i = 0; i < count; ++i) {
-                std::uint32_t pixel = 0;
-                if (!reader.Word(pixel)) return false;
-                put(pixel);
+            // Literals go into their rows a row's part at a time, not a pixel at a time: the
+            // browser reads the first menu's rasters before its first frame.
+            std::uint32_t left = count;
+            while (left > 0) {
+                const std::size_t x = at % width;
+                const std::uint32_t inRow = static_cast<std::uint32_t>(std::min<std::size_t>(left, width - x));
+                if (!reader.Words(pixels + (at / width) * static_cast<std::size_t>(surface.pitch) + x * 4, inRow)) return false;
+                at += inRow;
+                left -= inRow;
             }
         }
     }
