@@ -7,8 +7,6 @@
 #include "platform/sdl/sdl_raster_disk_cache.h"
 #include "platform/sdl/sdl_raster_pool.h"
 
-#include <SDL.h>
-
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -79,7 +77,7 @@ void Load(benchmark::State& state, const Picture& (*made)()) {
             state.SkipWithError("the kept picture was not read back");
             break;
         }
-        benchmark::DoNotOptimize(back->pixels);
+        benchmark::DoNotOptimize(back.get());
     }
     std::error_code ec;
     std::filesystem::remove_all(Folder(), ec);
