@@ -142,6 +142,23 @@ function(binwhirl_add_web_program)
     set_target_properties(binwhirl PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${BINWHIRL_WEB_SITE_DIR}"
         LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/browser_glue.js;${CMAKE_SOURCE_DIR}/platform/web/share_glue.js;${CMAKE_SOURCE_DIR}/platform/web/text_field_glue.js;${CMAKE_SOURCE_DIR}/platform/web/video_element.js;${CMAKE_SOURCE_DIR}/platform/web/sdl_js_dependencies.txt")
 
+    # The first menu's pictures rasterised at build time (web/first_rasters.txt), by the page's own
+    # rasteriser run under node; the page reads them from /first-rasters (web_main.cpp).
+    add_executable(binwhirl_first_rasters "${CMAKE_SOURCE_DIR}/tools/first_rasters/main.cpp")
+    set_target_properties(binwhirl_first_rasters PROPERTIES OUTPUT_NAME first_rasters
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools/first_rasters")
+    target_link_libraries(binwhirl_first_rasters PRIVATE binwhirl_platform_sdl)
+    target_compile_options(binwhirl_first_rasters PRIVATE ${BINWHIRL_WARNINGS})
+    target_link_options(binwhirl_first_rasters PRIVATE -fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+    set(_first_rasters "${CMAKE_BINARY_DIR}/first-rasters")
+    set(_first_rasters_list "${CMAKE_SOURCE_DIR}/web/first_rasters.txt")
+    add_custom_command(OUTPUT "${_first_rasters}.stamp"
+        COMMAND binwhirl_first_rasters "${BINWHIRL_CONTENT_OUT}" "${_first_rasters_list}" "${_first_rasters}"
+        COMMAND "${CMAKE_COMMAND}" -E touch "${_first_rasters}.stamp"
+        DEPENDS "${_first_rasters_list}" binwhirl_first_rasters "${CMAKE_BINARY_DIR}/content.stamp" binwhirl_content
+        COMMENT "Rasterising the first menu's pictures"
+        VERBATIM)
+
     # The staged content (with whatever the build renders into it), mounted at /content. Videos
     # stay out of it: the browser fetches them from the site's content/ folder when first shown
     # (tools/web/stage_site.cmake puts them there), so the first download stays small.
@@ -150,8 +167,9 @@ function(binwhirl_add_web_program)
     add_custom_command(OUTPUT "${_data}" "${_data_js}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${BINWHIRL_WEB_SITE_DIR}"
         COMMAND "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager" "${_data}"
-                --preload "${BINWHIRL_CONTENT_OUT}@/content" --exclude "*.webm" "*.mp4" "--js-output=${_data_js}"
-        DEPENDS "${CMAKE_BINARY_DIR}/content.stamp" binwhirl_content
+                --preload "${BINWHIRL_CONTENT_OUT}@/content" "${_first_rasters}@/first-rasters"
+                --exclude "*.webm" "*.mp4" "--js-output=${_data_js}"
+        DEPENDS "${CMAKE_BINARY_DIR}/content.stamp" binwhirl_content "${_first_rasters}.stamp"
         COMMENT "Packing the content for the browser"
         VERBATIM)
 

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Where the content package puts the rasters made at build time (cmake/web.cmake).
+constexpr const char* kFirstRasters = "/first-rasters";
+
 // Live as long as the page: the browser calls back into them after main has returned.
 std::unique_ptr<app::WebGame> game;
 app::Options options;
@@ -22,6 +25,8 @@ void Start(bool storageReadable) {
     // The pictures' rasters are kept beside the preferences, so that a return visit reads its first
     // screen's pictures back instead of rasterising them again.
     if (storageReadable) platform::SdlRasterDiskCache::SetBrowserFolder(std::string(app::WebGame::kDataFolder) + "/cache");
+    // The first menu's pictures come rasterised with the content package (web/first_rasters.txt).
+    platform::SdlRasterDiskCache::SetShippedFolder(kFirstRasters);
     std::string error;
     game = app::WebGame::Create(options.startScreen, options.noIntro, error);
     if (!game) {

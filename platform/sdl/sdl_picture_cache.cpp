@@ -87,7 +87,7 @@ SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const engine::AssetRead
     : renderer_(renderer), assets_(assets), textures_(limits.maxTextures, limits.maxTextureBytes),
       sources_(limits.maxTextures, limits.maxSourceBytes),
       disk_(limits.rasterFolder.empty() ? nullptr : std::make_unique<SdlRasterDiskCache>(limits.rasterFolder)),
-      pool_(std::make_unique<SdlRasterPool>(limits.rasterThreads, limits.aheadBytes, disk_.get())) {
+      pool_(std::make_unique<SdlRasterPool>(limits.rasterThreads, limits.aheadBytes, disk_.get(), limits.rasteriseInStrips)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         const int largest = std::min(info.max_texture_width, info.max_texture_height);

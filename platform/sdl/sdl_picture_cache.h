@@ -30,6 +30,9 @@ public:
         /// Workers that rasterise the pictures a frame is about to draw; none rasterises each one
         /// where it is drawn.
         unsigned rasterThreads = SdlRasterPool::DefaultThreads();
+        /// Large pictures made in strips of columns, side by side on the workers and the draw's
+        /// thread; the pixels depend on this, not on the number of workers.
+        bool rasteriseInStrips = SdlRasterPool::StripsPay();
         /// Rasters the workers may hold made and not yet drawn, and one more per worker: what
         /// they add to the memory a frame's new pictures take.
         std::size_t aheadBytes = std::size_t{8} << 20;

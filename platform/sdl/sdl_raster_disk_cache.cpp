@@ -69,14 +69,22 @@ class TokenWriter {
 public:
     explicit TokenWriter(std::FILE* file) : file_(file) { buffer_.reserve(kWordsPerBuffer); }
 
-    void Pixel(std::uint32_t pixel) {
-        if (runLength_ > 0 && pixel == runPixel_ && runLength_ < kMostInOneToken) {
-            ++runLength_;
-            return;
+    /// A row's pixels, `count` of them (4 bytes each, in memory order). Repeats are counted in a
+    /// tight loop over the row rather than a call per pixel: writing the kept rasters comes
+    /// before the menu's first frame on a first visit.
+    void Row(const std::uint8_t* bytes, std::size_t count) {
+        std::size_t i = 0;
+        while (i < count) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, bytes + i * 4, 4);
+            std::size_t j = i + 1;
+            for (std::uint32_t next = 0; j < count; ++j) {
+                std::memcpy(&next, bytes + j * 4, 4);
+                if (next != pixel) break;
+            }
+            Repeat(pixel, static_cast<std::uint32_t>(j - i));
+            i = j;
         }
-        EndRun();
-        runPixel_ = pixel;
-        runLength_ = 1;
     }
 
     /// False when the file could not take it all.
@@ -91,6 +99,16 @@ public:
     std::uint64_t sum() const { return sum_; }
 
 private:
+    void Repeat(std::uint32_t pixel, std::uint32_t count) {
+        if (runLength_ > 0 && pixel == runPixel_ && count <= kMostInOneToken - runLength_) {
+            runLength_ += count;
+            return;
+        }
+        EndRun();
+        runPixel_ = pixel;
+        runLength_ = count;
+    }
+
     void EndRun() {
         if (runLength_ >= kShortestRun) {
             FlushLiterals();
@@ -108,7 +126,16 @@ private:
     void FlushLiterals() {
         if (literals_.empty()) return;
         Word(static_cast<std::uint32_t>(literals_.size()));
-        for (const std::uint32_t pixel : literals_) Word(pixel);
+        // Summed and copied as a block: most pixels of a picture's soft shades are literals.
+        std::size_t at = 0;
+        while (at < literals_.size()) {
+            const std::size_t take = std::min(literals_.size() - at, kWordsPerBuffer - buffer_.size());
+            for (std::size_t i = at; i < at + take; ++i) sum_ = AddToSum(sum_, literals_[i]);
+            buffer_.insert(buffer_.end(), literals_.begin() + static_cast<std::ptrdiff_t>(at),
+                           literals_.begin() + static_cast<std::ptrdiff_t>(at + take));
+            at += take;
+            if (buffer_.size() == kWordsPerBuffer) FlushBuffer();
+        }
         literals_.clear();
     }
 
@@ -148,6 +175,20 @@ public:
         return true;
     }
 
+    /// `count` words straight into `out` (4 bytes each, in file order), summed as they go.
+    bool Words(std::uint8_t* out, std::size_t count) {
+        while (count > 0) {
+            if (next_ == filled_ && !Refill()) return false;
+            const std::size_t take = std::min(count, filled_ - next_);
+            for (std::size_t i = next_; i < next_ + take; ++i) sum_ = AddToSum(sum_, buffer_[i]);
+            std::memcpy(out, buffer_.data() + next_, take * sizeof(std::uint32_t));
+            next_ += take;
+            out += take * sizeof(std::uint32_t);
+            count -= take;
+        }
+        return true;
+    }
+
     bool allRead() const { return next_ == filled_ && wordsLeft_ == 0; }
     std::uint64_t sum() const { return sum_; }
 
@@ -177,11 +218,6 @@ bool Decode(TokenReader& reader, SDL_Surface& surface) {
     const std::size_t total = width * static_cast<std::size_t>(surface.h);
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     std::size_t at = 0;
-    const auto put = [&](std::uint32_t pixel) {
-        auto* row = pixels + (at / width) * static_cast<std::size_t>(surface.pitch);
-        std::memcpy(row + (at % width) * 4, &pixel, 4);
-        ++at;
-    };
     while (at < total) {
         std::uint32_t token = 0;
         if (!reader.Word(token)) return false;
@@ -201,10 +237,15 @@ bool Decode(TokenReader& reader, SDL_Surface& surface) {
                 left -= inRow;
             }
         } else {
-            for (std::uint32_t i = 0; i < count; ++i) {
-                std::uint32_t pixel = 0;
-                if (!reader.Word(pixel)) return false;
-                put(pixel);
+            // Literals go into their rows a row's part at a time, not a pixel at a time: the
+            // browser reads the first menu's rasters before its first frame.
+            std::uint32_t left = count;
+            while (left > 0) {
+                const std::size_t x = at % width;
+                const std::uint32_t inRow = static_cast<std::uint32_t>(std::min<std::size_t>(left, width - x));
+                if (!reader.Words(pixels + (at / width) * static_cast<std::size_t>(surface.pitch) + x * 4, inRow)) return false;
+                at += inRow;
+                left -= inRow;
             }
         }
     }
@@ -231,10 +272,23 @@ std::filesystem::path& BrowserFolder() {
     static std::filesystem::path folder;
     return folder;
 }
+std::filesystem::path& ShippedFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
 std::atomic<std::size_t> loadedThisRun{0};
+
+std::filesystem::path FileName(const std::string& svg, int width, int height) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(DocumentHash(svg)), width,
+                  height);
+    return name;
+}
 } // namespace
 
 void SdlRasterDiskCache::SetBrowserFolder(std::filesystem::path folder) { BrowserFolder() = std::move(folder); }
+
+void SdlRasterDiskCache::SetShippedFolder(std::filesystem::path folder) { ShippedFolder() = std::move(folder); }
 
 std::size_t SdlRasterDiskCache::LoadedThisRun() { return loadedThisRun.load(); }
 
@@ -249,15 +303,20 @@ std::filesystem::path SdlRasterDiskCache::DefaultFolder() {
 }
 
 std::filesystem::path SdlRasterDiskCache::FileFor(const std::string& svg, int width, int height) const {
-    char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(DocumentHash(svg)), width,
-                  height);
-    return folder_ / name;
+    return folder_ / FileName(svg, width, height);
 }
 
 SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int height) const {
     if (folder_.empty() || width <= 0 || height <= 0) return nullptr;
-    const std::filesystem::path path = FileFor(svg, width, height);
+    if (SdlSurfacePtr kept = LoadFrom(folder_, svg, width, height)) return kept;
+    const std::filesystem::path& shipped = ShippedFolder();
+    if (shipped.empty() || shipped == folder_) return nullptr;
+    return LoadFrom(shipped, svg, width, height);
+}
+
+SdlSurfacePtr SdlRasterDiskCache::LoadFrom(const std::filesystem::path& folder, const std::string& svg, int width,
+                                           int height) const {
+    const std::filesystem::path path = folder / FileName(svg, width, height);
     FilePtr file(std::fopen(path.c_str(), "rb"));
     if (!file) return nullptr;
     Head head{};
@@ -281,7 +340,7 @@ SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int he
 #if !defined(__EMSCRIPTEN__)
     // Used now: the last to go when the folder is trimmed. (Not in the browser, which copies a
     // file whose time changed back to its storage whole: there the oldest written go first.)
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
+    if (folder == folder_) std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
 #endif
     loadedThisRun.fetch_add(1);
     return surface;
@@ -289,9 +348,12 @@ SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int he
 
 bool SdlRasterDiskCache::Holds(const std::string& svg, int width, int height) const {
     if (folder_.empty()) return false;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(FileFor(svg, width, height), ec);
-    return !ec && size > sizeof(Head);
+    const auto holds = [&](const std::filesystem::path& folder) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(folder / FileName(svg, width, height), ec);
+        return !ec && size > sizeof(Head);
+    };
+    return holds(folder_) || (!ShippedFolder().empty() && holds(ShippedFolder()));
 }
 
 void SdlRasterDiskCache::Store(const std::string& svg, int width, int height, const SDL_Surface& surface) {
@@ -319,12 +381,8 @@ void SdlRasterDiskCache::Store(const std::string& svg, int width, int height, co
         if (std::fwrite(&head, sizeof head, 1, file.get()) == 1) {
             TokenWriter writer(file.get());
             for (int y = 0; y < surface.h; ++y) {
-                const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-                for (int x = 0; x < surface.w; ++x) {
-                    std::uint32_t pixel = 0;
-                    std::memcpy(&pixel, row + x * 4, 4);
-                    writer.Pixel(pixel);
-                }
+                writer.Row(static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
+                           static_cast<std::size_t>(surface.w));
             }
             if (writer.Finish()) {
                 head.payloadBytes = writer.bytes();

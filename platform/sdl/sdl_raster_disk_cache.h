@@ -29,13 +29,18 @@ public:
     static std::filesystem::path DefaultFolder();
     /// The browser's cache folder, in storage that outlives the page (see PersistentFolder).
     static void SetBrowserFolder(std::filesystem::path folder);
+    /// A folder of rasters made at build time and shipped with the program, which every cache
+    /// reads from when its own folder has no file for a raster (it never writes there). Their
+    /// files are trusted no more than kept ones: of other content, size or rasteriser, damaged or
+    /// cut short, they are a miss. Empty: none.
+    static void SetShippedFolder(std::filesystem::path folder);
     /// Rasters read back from a folder in this run, by every cache: what a start was spared.
     static std::size_t LoadedThisRun();
 
     /// The raster stored for `svg` at width x height; null when there is none that can be trusted.
     SdlSurfacePtr Load(const std::string& svg, int width, int height) const;
-    /// Whether a file is kept for `svg` at width x height, without reading it (Load may still find
-    /// it cannot be trusted).
+    /// Whether a file is kept (or shipped) for `svg` at width x height, without reading it (Load
+    /// may still find it cannot be trusted).
     bool Holds(const std::string& svg, int width, int height) const;
     /// Keeps `surface`, the raster of `svg` at width x height. Failures only cost the next start
     /// its time.
@@ -46,6 +51,7 @@ public:
     std::filesystem::path FileFor(const std::string& svg, int width, int height) const;
 
 private:
+    SdlSurfacePtr LoadFrom(const std::filesystem::path& folder, const std::string& svg, int width, int height) const;
     void Trim();
 
     std::filesystem::path folder_;

@@ -55,8 +55,8 @@ public:
     std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
 };
 
-SdlRasterPool::SdlRasterPool(unsigned threads, std::size_t aheadBytes, SdlRasterDiskCache* disk)
-    : aheadBytes_(aheadBytes), disk_(disk) {
+SdlRasterPool::SdlRasterPool(unsigned threads, std::size_t aheadBytes, SdlRasterDiskCache* disk, bool strips)
+    : aheadBytes_(aheadBytes), disk_(disk), makesStrips_(strips) {
     workers_.reserve(threads);
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -82,6 +82,13 @@ unsigned SdlRasterPool::DefaultThreads() {
 #endif
 }
 
+bool SdlRasterPool::StripsPay() {
+    // Where no worker can take a strip, they are made one after another on one thread: each reads
+    // the whole document, flattens every shape again and walks every edge of its rows, which made
+    // the browser's first menu take a third longer than its pictures made whole.
+    return DefaultThreads() > 0;
+}
+
 SdlSurfacePtr SdlRasterPool::Rasterise(const std::string& svg, int width, int height, std::string& error) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
@@ -92,7 +99,7 @@ SdlSurfacePtr SdlRasterPool::Rasterise(const std::string& svg, int width, int he
 }
 
 SdlSurfacePtr SdlRasterPool::RasteriseInStrips(const std::string& svg, int width, int height, std::string& error) {
-    if (static_cast<long>(width) * height < kLeastStripPixels || width < kStrips) {
+    if (!makesStrips_ || static_cast<long>(width) * height < kLeastStripPixels || width < kStrips) {
         return Rasterise(svg, width, height, error);
     }
     auto set = std::make_shared<StripSet>();

@@ -31,14 +31,18 @@ public:
     /// bounds the memory a frame's pictures take before the frame draws them to that and one
     /// raster per worker.
     /// `disk`, when given, is asked before rasterising and keeps what is rasterised; it must
-    /// outlive the pool.
-    SdlRasterPool(unsigned threads, std::size_t aheadBytes, SdlRasterDiskCache* disk = nullptr);
+    /// outlive the pool. `strips`: large pictures are made in strips (RasteriseInStrips); else
+    /// every picture is made whole.
+    SdlRasterPool(unsigned threads, std::size_t aheadBytes, SdlRasterDiskCache* disk = nullptr, bool strips = true);
     ~SdlRasterPool();
     SdlRasterPool(const SdlRasterPool&) = delete;
     SdlRasterPool& operator=(const SdlRasterPool&) = delete;
 
     /// The workers a pool of this machine gets: a few, leaving the render thread its core.
     static unsigned DefaultThreads();
+    /// Whether making large pictures in strips pays on this machine: not where there can be no
+    /// workers (the browser's build), as strips on one thread only repeat the document's reading.
+    static bool StripsPay();
 
     /// Queues the document `svg` to be rasterised at width x height (as IMG_LoadSizedSVG_RW does).
     Ticket Submit(std::string svg, int width, int height);
@@ -64,6 +68,7 @@ public:
     /// strips of columns side by side: by this thread and by any worker or taker that is free
     /// meanwhile, so that one large picture (the sky) does not hold the frame for the time of all
     /// its pixels on one thread. The strips are the same whoever makes them, so the pixels are too.
+    /// A pool told to make no strips makes the picture whole, as Rasterise does.
     SdlSurfacePtr RasteriseInStrips(const std::string& svg, int width, int height, std::string& error);
 
 private:
@@ -76,6 +81,7 @@ private:
 
     std::size_t aheadBytes_;
     SdlRasterDiskCache* disk_;
+    bool makesStrips_;
     mutable std::mutex mutex_;
     std::condition_variable queued_;
     std::condition_variable done_;

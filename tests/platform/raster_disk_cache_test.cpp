@@ -121,6 +121,51 @@ TEST_F(RasterDiskCacheTest, AFileThatCannotBeTrustedIsAMiss) {
     }
 }
 
+// Rasters shipped with the program (made at build time) are read where a cache's own folder has
+// none, and trusted no more than kept ones; the cache writes only into its own folder.
+TEST_F(RasterDiskCacheTest, AShippedRasterIsReadWhereTheCacheKeepsNoneAndADamagedOneIsAMiss) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> spoil;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"as shipped", [](std::string&) {}, true},
+        {"a pixel changed", [](std::string& b) { b[b.size() - 3] ^= 0x01; }, false},
+        {"cut short", [](std::string& b) { b.resize(b.size() - 8); }, false},
+    };
+    const SdlSurfacePtr made = Mixed(37, 23);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path shipped = folder_.path() / c.what / "shipped";
+        SdlRasterDiskCache maker(shipped);
+        maker.Store(kDocument, 36, 22, *made);
+        std::string bytes = ReadAll(maker.FileFor(kDocument, 36, 22));
+        c.spoil(bytes);
+        WriteAll(maker.FileFor(kDocument, 36, 22), bytes);
+
+        SdlRasterDiskCache::SetShippedFolder(shipped);
+        SdlRasterDiskCache own(folder_.path() / c.what / "own");
+        EXPECT_TRUE(own.Holds(kDocument, 36, 22));
+        EXPECT_FALSE(own.Holds(kDocument, 36, 21)) << "another size";
+        const std::size_t loadedBefore = SdlRasterDiskCache::LoadedThisRun();
+        const SdlSurfacePtr back = own.Load(kDocument, 36, 22);
+        EXPECT_EQ(back != nullptr, c.taken);
+        EXPECT_EQ(SdlRasterDiskCache::LoadedThisRun() - loadedBefore, c.taken ? 1u : 0u);
+        if (back) {
+            EXPECT_EQ(Bytes(*back), Bytes(*made));
+        }
+        EXPECT_EQ(own.Load(kDocument + " ", 36, 22), nullptr) << "another document";
+        // What the cache makes itself goes to its own folder, never over the shipped file.
+        own.Store(kDocument, 36, 22, *Mixed(36, 22));
+        EXPECT_EQ(ReadAll(maker.FileFor(kDocument, 36, 22)), bytes);
+        const SdlSurfacePtr ownCopy = own.Load(kDocument, 36, 22);
+        ASSERT_TRUE(ownCopy);
+        EXPECT_EQ(ownCopy->w, 36) << "its own file comes first";
+        SdlRasterDiskCache::SetShippedFolder({});
+    }
+}
+
 /// The one picture, read from memory.
 class OnePicture final : public engine::AssetReader {
 public:

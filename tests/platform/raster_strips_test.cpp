@@ -103,6 +103,24 @@ TEST_F(RasterStripsTest, StripsOfTheLargestPicturesAreThePictureMadeWhole) {
     }
 }
 
+// The browser's pool has no workers and makes no strips: one after another on one thread they
+// would only read the document again for each of them. The picture is the very raster Rasterise
+// makes.
+TEST_F(RasterStripsTest, APoolToldToMakeNoStripsMakesALargePictureWhole) {
+    const LargePicture& sky = kLargePictures[1];
+    const std::string document = Document(sky);
+    ASSERT_TRUE(platform::SvgStripDocument(document, sky.width, sky.height, 0, sky.width / 3).has_value());
+    platform::SdlRasterPool pool(0, std::size_t{64} << 20, nullptr, false);
+    std::string error;
+    platform::SdlSurfacePtr made = pool.RasteriseInStrips(document, sky.width, sky.height, error);
+    platform::SdlSurfacePtr whole = platform::SdlRasterPool::Rasterise(document, sky.width, sky.height, error);
+    ASSERT_TRUE(made && whole) << error;
+    EXPECT_EQ(pool.stripsMade(), 0u);
+    ASSERT_EQ(made->w, whole->w);
+    ASSERT_EQ(made->h, whole->h);
+    EXPECT_EQ(Compare(*made, *whole).largest, 0);
+}
+
 TEST_F(RasterStripsTest, OnlyADocumentWhoseStripsMapAsItsWholeIsCut) {
     const std::string tall = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"2560\" viewBox=\"0 0 720 2560\">"
                              "<rect width=\"720\" height=\"2560\" fill=\"#3366CC\"/></svg>";

@@ -1,9 +1,11 @@
 // The start of the web build as a returning player sees it: the code compiled as it downloads (or
-// once downloaded, where the server's answer does not allow that), the pictures of the menu kept in
-// browser storage between visits (and a damaged copy never drawn), and the sound effects whose
-// decoding waits past the menu's first frame still playing when asked for at once. Run by
-// tests/web/run.mjs (ctest: web.browser).
+// once downloaded, where the server's answer does not allow that), the pictures of the first menu
+// rasterised at build time and read on a first visit (and a damaged one never drawn), the pictures
+// of the menu kept in browser storage between visits (and a damaged copy never drawn), and the
+// sound effects whose decoding waits past the menu's first frame still playing when asked for at
+// once. Run by tests/web/run.mjs (ctest: web.browser).
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -19,6 +21,9 @@ let browser;
 let origin;
 // A returning player's start: past the splash and the first-run video, at the menu at once.
 const MENU = '/?nointro&tutorialDone=1';
+// A phone of another screen than the one the build-time rasters are made for: it rasterises
+// every picture of its menu itself.
+const OTHER_PHONE = { ...PHONE, viewport: { width: 320, height: 640 }, deviceScaleFactor: 2 };
 
 before(async () => {
   server = await serveSite(site, 0);
@@ -86,9 +91,59 @@ async function damageKeptRasters(page) {
   }));
 }
 
+/// The pictures web/first_rasters.txt lists, and where the content package holds each file made
+/// of them (byte ranges of binwhirl.data, from the package's own script).
+async function firstRasters() {
+  const list = await readFile(path.join(repo, 'web/first_rasters.txt'), 'utf8');
+  const listed = list.split('\n').map((line) => line.replace(/#.*/, '').trim()).filter(Boolean);
+  const script = await readFile(path.join(site, 'binwhirl.content.js'), 'utf8');
+  const ranges = [...script.matchAll(/"filename": *"\/first-rasters\/[^"]+", *"start": *(\d+), *"end": *(\d+)/g)]
+    .map((match) => ({ start: Number(match[1]), end: Number(match[2]) }));
+  return { listed, ranges };
+}
+
+describe('the pictures of the first menu made at build time', () => {
+  it('are each read on a first visit instead of rasterised', async () => {
+    const { listed, ranges } = await firstRasters();
+    assert.equal(ranges.length, listed.length, 'a file in the content package for every picture listed');
+    const context = await browser.newContext(PHONE);
+    try {
+      const menu = await openMenu(await context.newPage());
+      // Each file is named by its picture's text and the size the page asks for, and holds both:
+      // one of another size or picture (a stale list) would not be read.
+      assert.equal(menu.web.rastersReadBack, listed.length,
+        `a first visit read ${menu.web.rastersReadBack} of the ${listed.length} pictures made at build time`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it('are rasterised again when damaged, never drawn', async () => {
+    const { ranges } = await firstRasters();
+    const context = await browser.newContext(PHONE);
+    try {
+      // The pixel that follows each file's first token (past its 64 bytes of head): the file still
+      // decodes to a whole raster, and only its checksum can tell.
+      await context.route('**/binwhirl.data', async (route) => {
+        const response = await route.fetch();
+        const body = Buffer.from(await response.body());
+        for (const { start } of ranges) body[start + 64 + 4] ^= 0x5a;
+        await route.fulfill({ response, body });
+      });
+      const page = await context.newPage();
+      const menu = await openMenu(page);
+      assert.equal(menu.web.rastersReadBack, 0, 'no damaged raster is taken');
+      const colours = await canvasColours(page);
+      assert.ok(colours > 20, `the menu past the damaged rasters shows ${colours} colours`);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('the pictures of the menu between visits', () => {
   it('are read back on a return visit, and a damaged copy is rasterised again, never drawn', async () => {
-    const context = await browser.newContext(PHONE);
+    const context = await browser.newContext(OTHER_PHONE);
     try {
       const page = await context.newPage();
       const first = await openMenu(page);

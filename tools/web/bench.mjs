@@ -3,7 +3,9 @@
 // 127.0.0.1, on a first visit (nothing cached) and on a return visit (the service worker's copies);
 // the frames per second at the menu and in a game with chromium's software GL, and all of it again
 // with the CPU slowed four times, as on a mid-range phone. Run by ./dev bench.
-//   node tools/web/bench.mjs [SITE_DIR]
+//   node tools/web/bench.mjs [--start] [SITE_DIR]
+// --start measures only the starts (first, return and slowed visits), for comparing two builds of
+// the start back to back.
 import { readdir, readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -27,7 +29,10 @@ const FETCHED_LATER = /^content\/.*\.(webm|mp4)$/;
 const RUNS = 5;
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = path.resolve(process.argv[2] || path.join(here, '../../build-web/game/site'));
+const options = process.argv.slice(2);
+const startOnly = options.includes('--start');
+const siteArgument = options.find((option) => !option.startsWith('--'));
+const site = path.resolve(siteArgument || path.join(here, '../../build-web/game/site'));
 
 async function filesUnder(folder, prefix = '') {
   const found = [];
@@ -261,21 +266,28 @@ async function measureSlowedCpu() {
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
       await page.goto(url);
       ready.push(await menuReady(page));
-      if (run === 0) fps = await menuAndGameFps(page);
+      if (run === 0 && !startOnly) fps = await menuAndGameFps(page);
       await context.close();
     }
     console.log(`CPU slowed 4x (DevTools protocol), software GL, phone ${PHONE.viewport.width}x${PHONE.viewport.height} @${PHONE.deviceScaleFactor}x, ${RUNS} first visits`);
     console.log(`  slowed menu ready  ${summary(ready)}  (${median(ready) < TARGET_SLOWED_MENU_MS ? 'within' : 'OVER'} the ${TARGET_SLOWED_MENU_MS} ms target)`);
-    console.log(`  slowed menu fps    ${fpsVerdict(fps.menu, TARGET_SLOWED_FPS)}`);
-    console.log(`  slowed game fps    ${fpsVerdict(fps.game, TARGET_SLOWED_FPS)}`);
+    if (fps) {
+      console.log(`  slowed menu fps    ${fpsVerdict(fps.menu, TARGET_SLOWED_FPS)}`);
+      console.log(`  slowed game fps    ${fpsVerdict(fps.game, TARGET_SLOWED_FPS)}`);
+    }
   } finally {
     await browser.close();
     server.close();
   }
 }
 
-const later = await measureSizes();
-await measureVideoLeftOut(later);
-await measureFirstFrame();
-await measureWithoutGpu();
-await measureSlowedCpu();
+if (startOnly) {
+  await measureFirstFrame();
+  await measureSlowedCpu();
+} else {
+  const later = await measureSizes();
+  await measureVideoLeftOut(later);
+  await measureFirstFrame();
+  await measureWithoutGpu();
+  await measureSlowedCpu();
+}
