@@ -45,11 +45,17 @@ struct ChangeWithin {
     PixelBox box;
 };
 
-/// How far rectangles are joined: each is one more pass over the frame's entries.
+/// How far rectangles are joined: each is one more pass over the frame's entries, which a renderer
+/// that pays by the pixel (a software GL) minds less than SDL's software renderer does.
 struct DirtyLimits {
-    std::size_t mostRectangles = 12; ///< past this many, the two that waste the least when joined become one
-    std::size_t mostBoxesToJoin = 64; ///< past this many changed boxes, their union is drawn again as one
-    long long joinSlack = 48 * 48; ///< pixels beyond both that a union may cover and still be made
+    /// Past this many, the two that waste the least when joined become one.
+    std::size_t mostRectangles = 12;
+    /// Past this many changed boxes, their union is drawn again as one: joining pair by pair grows
+    /// with the cube of their number.
+    std::size_t mostBoxesToJoin = 64;
+    /// Two rectangles are joined when their union covers no more than this many pixels beyond both
+    /// (where they overlap, both count it): less than a pass over the entries costs.
+    long long joinSlack = 48 * 48;
 };
 
 /// The parts of the surface whose pixels may differ between two frames, as a few rectangles.
