@@ -184,6 +184,8 @@ void WebGame::Frame() {
 
 void WebGame::RedrawWhole() { backend_->RedrawLastFrameWhole(); }
 
+double WebGame::LastDrawnPixels() const { return static_cast<double>(backend_->stats().lastDrawnPixels); }
+
 std::string WebGame::StateJson() {
     engine::Runtime& runtime = session_->runtime();
     nlohmann::json state = DumpState(*session_);
@@ -193,6 +195,7 @@ std::string WebGame::StateJson() {
     web["applicationPaused"] = runtime.applicationPaused();
     web["frameSeconds"] = runtime.time().unscaledDeltaTime;
     web["keepsPixels"] = platform::WebPage::CanvasKeepsPixels();
+    web["shiftedFrames"] = backend_->stats().shiftedFrames;
     web["rastersReadBack"] = platform::SdlRasterDiskCache::LoadedThisRun();
     auto& audio = runtime.System<engine::AudioSystem>();
     web["sound"] = {{"effectsWaiting", audio.waitingEffects()}, {"voices", audio.mixer().playingCount()}};

@@ -46,6 +46,8 @@ public:
     std::string StateJson();
     /// The last frame again over all of the canvas (for the browser tests).
     void RedrawWhole();
+    /// Pixels the last animation frame drew again (none where it changed nothing).
+    double LastDrawnPixels() const;
 
 private:
     WebGame() = default;

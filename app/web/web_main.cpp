@@ -38,6 +38,7 @@ void Start(bool storageReadable) {
     platform::WebPage::Install([](bool hidden) { game->SetHidden(hidden); });
     platform::WebPage::SetStateProvider([] { return game->StateJson(); });
     platform::WebPage::SetWholeRedraw([] { game->RedrawWhole(); });
+    platform::WebPage::SetDrawnPixels([] { return game->LastDrawnPixels(); });
     platform::WebPage::RunAnimationLoop([] { game->Frame(); });
 }
 

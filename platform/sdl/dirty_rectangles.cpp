@@ -6,14 +6,6 @@
 namespace platform {
 
 namespace {
-// Each rectangle is one more pass over the frame's entries; past this many, the two that waste the
-// least when joined become one.
-constexpr std::size_t kMostRectangles = 12;
-// Past this many changed boxes, their union is drawn again as one.
-constexpr std::size_t kMostBoxesToJoin = 64;
-// Two rectangles are joined when their union covers no more than this many pixels beyond both
-// (where they overlap, both count it): less than a pass over the entries costs.
-constexpr long long kJoinSlack = 48 * 48;
 // Past this share of the surface, one pass over all of it is cheaper than several over parts.
 constexpr long long kWholeSurfacePercent = 70;
 // The matching table grows with the product of the entries that differ; beyond this, everything
@@ -90,8 +82,8 @@ bool Match(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& n
 }
 
 /// Joins rectangles that waste little together, then the cheapest pairs until few are left.
-void Join(std::vector<PixelBox>& rects) {
-    if (rects.size() > kMostBoxesToJoin) {
+void Join(std::vector<PixelBox>& rects, const DirtyLimits& limits) {
+    if (rects.size() > limits.mostBoxesToJoin) {
         // Joining pair by pair grows with the cube of their number: so many changes are one area.
         PixelBox all;
         for (const PixelBox& rect : rects) all = all.United(rect);
@@ -107,7 +99,7 @@ void Join(std::vector<PixelBox>& rects) {
                 // Overlapping ones too only when their union costs little more than both: the union
                 // of a band over the sky and a puff of smoke reaching below it would take in the
                 // screen between them.
-                if (both.area() - rects[a].area() - rects[b].area() <= kJoinSlack) {
+                if (both.area() - rects[a].area() - rects[b].area() <= limits.joinSlack) {
                     rects[a] = both;
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
                     joined = true;
@@ -116,7 +108,7 @@ void Join(std::vector<PixelBox>& rects) {
             }
         }
     }
-    while (rects.size() > kMostRectangles) {
+    while (rects.size() > limits.mostRectangles) {
         std::size_t bestA = 0;
         std::size_t bestB = 1;
         long long bestWaste = -1;
@@ -133,6 +125,30 @@ void Join(std::vector<PixelBox>& rects) {
         rects[bestA] = rects[bestA].United(rects[bestB]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
     }
+}
+
+/// Joins rectangles of the same columns, one above the other, where the rows between them cost no
+/// more than `slack` pixels.
+void StackColumns(std::vector<PixelBox>& rects, long long slack) {
+    std::sort(rects.begin(), rects.end(), [](const PixelBox& a, const PixelBox& b) {
+        if (a.left != b.left) return a.left < b.left;
+        if (a.right != b.right) return a.right < b.right;
+        return a.top < b.top;
+    });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (kept > 0) {
+            PixelBox& above = rects[kept - 1];
+            const PixelBox& next = rects[i];
+            const long long gap = static_cast<long long>(std::max(0, next.top - above.bottom)) * (next.right - next.left);
+            if (above.left == next.left && above.right == next.right && gap <= slack) {
+                above.bottom = std::max(above.bottom, next.bottom);
+                continue;
+            }
+        }
+        rects[kept++] = rects[i];
+    }
+    rects.resize(kept);
 }
 
 /// Grows every rectangle that cuts through an entry drawn whole until it holds the entry.
@@ -169,34 +185,51 @@ PixelBox PixelBox::Intersected(const PixelBox& other) const {
 }
 
 std::vector<PixelBox> DirtyRectangles(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& now,
-                                      const PixelBox& surface) {
+                                      const PixelBox& surface, const DirtyLimits& limits,
+                                      const std::vector<ChangeWithin>& within) {
     std::vector<bool> lastMatched;
     std::vector<bool> nowMatched;
     if (!Match(last, now, lastMatched, nowMatched)) return {surface};
     std::vector<PixelBox> rects;
     std::vector<PixelBox> left;
     std::vector<PixelBox> cut;
+    // A matched entry in front draws the same pixels in both frames over all it covers, and
+    // whatever changed behind it does not show there.
+    const auto addCut = [&](const PixelBox& changed, const std::vector<DrawnEntry>& entries,
+                            const std::vector<bool>& matched, std::size_t behind) {
+        const PixelBox box = Clipped(changed, surface);
+        if (box.empty()) return;
+        left.assign(1, box);
+        for (std::size_t j = behind + 1; j < entries.size() && !left.empty(); ++j) {
+            if (!matched[j] || entries[j].opaque.empty()) continue;
+            cut.clear();
+            for (const PixelBox& piece : left) Uncovered(piece, entries[j].opaque, cut);
+            left.swap(cut);
+        }
+        rects.insert(rects.end(), left.begin(), left.end());
+    };
     const auto add = [&](const std::vector<DrawnEntry>& entries, const std::vector<bool>& matched) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (matched[i]) continue;
-            const PixelBox box = Clipped(entries[i].box, surface);
-            if (box.empty()) continue;
-            // A matched entry in front draws the same pixels in both frames over all it covers, and
-            // whatever changed behind it does not show there.
-            left.assign(1, box);
-            for (std::size_t j = i + 1; j < entries.size() && !left.empty(); ++j) {
-                if (!matched[j] || entries[j].opaque.empty()) continue;
-                cut.clear();
-                for (const PixelBox& piece : left) Uncovered(piece, entries[j].opaque, cut);
-                left.swap(cut);
-            }
-            rects.insert(rects.end(), left.begin(), left.end());
+            if (!matched[i]) addCut(entries[i].box, entries, matched, i);
         }
     };
     add(last, lastMatched);
     add(now, nowMatched);
+    if (!within.empty()) {
+        std::vector<PixelBox> changed;
+        changed.swap(rects);
+        for (const ChangeWithin& change : within) {
+            // An entry that found no match is drawn again over all of its box anyway.
+            if (change.entry < now.size() && nowMatched[change.entry]) addCut(change.box, now, nowMatched, change.entry);
+        }
+        // The parts of a moved picture come as many thin bands, each cut into slivers at the sides
+        // of what covers it; slivers of the same columns one above the other join first, in one
+        // sweep, as the pair by pair joining would have joined them.
+        StackColumns(rects, limits.joinSlack);
+        rects.insert(rects.end(), changed.begin(), changed.end());
+    }
     do {
-        Join(rects);
+        Join(rects, limits);
         long long total = 0;
         for (const PixelBox& rect : rects) total += rect.area();
         if (total * 100 >= surface.area() * kWholeSurfacePercent) return {surface};

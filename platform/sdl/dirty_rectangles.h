@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,26 @@ struct DrawnEntry {
     PixelBox opaque;
 };
 
+/// A part of an entry of the new frame that matches its entry of the last one and still shows other
+/// pixels there (a sky moved by whole rows, whose rows repeat elsewhere).
+struct ChangeWithin {
+    std::size_t entry = 0; ///< index into the new frame's entries
+    PixelBox box;
+};
+
+/// How far rectangles are joined: each is one more pass over the frame's entries, which a renderer
+/// that pays by the pixel (a software GL) minds less than SDL's software renderer does.
+struct DirtyLimits {
+    /// Past this many, the two that waste the least when joined become one.
+    std::size_t mostRectangles = 12;
+    /// Past this many changed boxes, their union is drawn again as one: joining pair by pair grows
+    /// with the cube of their number.
+    std::size_t mostBoxesToJoin = 64;
+    /// Two rectangles are joined when their union covers no more than this many pixels beyond both
+    /// (where they overlap, both count it): less than a pass over the entries costs.
+    long long joinSlack = 48 * 48;
+};
+
 /// The parts of the surface whose pixels may differ between two frames, as a few rectangles.
 /// Entries of both frames are matched in order, the longest run of equal fingerprints that keeps
 /// the order of both: a pixel that no unmatched entry touches sees the same draws in the same order,
@@ -44,7 +65,10 @@ struct DrawnEntry {
 /// of them covers fully: its pixels there stay as they were. Rectangles close to each other are
 /// joined (one draw pass over their entries each), and an area that cuts through an entry drawn
 /// whole grows to hold that entry. The surface's box comes back when nothing is worth matching.
+/// `within`: parts of matched entries that changed all the same, cut like the boxes of unmatched
+/// ones by what matched entries in front of them cover fully.
 std::vector<PixelBox> DirtyRectangles(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& now,
-                                      const PixelBox& surface);
+                                      const PixelBox& surface, const DirtyLimits& limits = {},
+                                      const std::vector<ChangeWithin>& within = {});
 
 } // namespace platform

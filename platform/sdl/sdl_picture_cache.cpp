@@ -30,6 +30,9 @@ constexpr long long kLeastMeasuredPixels = 512 * 512;
 // The opaque part of a raster is found in squares of this many pixels: at the sky's size a finer
 // grid costs a frame's time, and a square is less than a pass over the entries spares.
 constexpr int kCoverageBlock = 8;
+// Columns per band of the runs of equal rows: narrow enough that the sun in the sky's gradient
+// leaves most of the sky's width out of a move, wide enough that a row is a few dozen comparisons.
+constexpr int kRowRunBand = 64;
 
 std::uint32_t SizeStep(int pixels) {
     return static_cast<std::uint32_t>(std::lround(std::log(static_cast<float>(pixels)) / kSizeStepLog));
@@ -258,6 +261,12 @@ SdlPictureCache::SvgSize SdlPictureCache::GetSvgSize(const FileState& state, flo
     return {w, h, TextureKey(state.id, SizeStep(std::max(w, h)), 0)};
 }
 
+const RowRuns* SdlPictureCache::RowRunsOf(std::uint64_t picture, int width, int height) const {
+    const auto it = rowRuns_.find(picture);
+    if (it == rowRuns_.end() || it->second.width != width || it->second.height != height) return nullptr;
+    return &it->second;
+}
+
 const RasterCoverage* SdlPictureCache::CoverageOf(std::uint64_t picture, int width, int height) const {
     const auto it = coverage_.find(picture);
     if (it == coverage_.end() || it->second.width != width || it->second.height != height) return nullptr;
@@ -340,6 +349,12 @@ SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& sta
             SDL_UnlockSurface(surface.get());
         }
         coverage_[key] = MeasuredCoverage{surface->w, surface->h, coverage};
+    }
+    if (rowRunsFrom_ > 0 && static_cast<long long>(surface->w) * surface->h >= rowRunsFrom_ &&
+        surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface.get()) == 0) {
+        rowRuns_[key] = platform::MeasureRowRuns(static_cast<const std::uint8_t*>(surface->pixels), surface->w,
+                                                 surface->h, surface->pitch, kRowRunBand);
+        SDL_UnlockSurface(surface.get());
     }
     SdlTexturePtr texture = ToTexture(surface.get());
     if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/raster_coverage.h"
+#include "platform/sdl/vertical_shift_changes.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_raster_disk_cache.h"
 #include "platform/sdl/sdl_raster_pool.h"
@@ -80,6 +81,12 @@ public:
     /// How the raster Get named `picture` covers what lies beneath it, when it was measured and is
     /// width x height pixels; null otherwise.
     const RasterCoverage* CoverageOf(std::uint64_t picture, int width, int height) const;
+    /// Rasters of Get of at least this many pixels made from now on have their runs of equal rows
+    /// measured (RowRunsOf); 0 measures none.
+    void MeasureRowRuns(long long leastPixels) { rowRunsFrom_ = leastPixels; }
+    /// The runs of equal rows of the raster Get named `picture`, when they were measured and it is
+    /// width x height pixels; null otherwise.
+    const RowRuns* RowRunsOf(std::uint64_t picture, int width, int height) const;
 
     std::size_t textureCount() const { return textures_.size(); }
     std::size_t textureBytes() const { return textures_.bytes(); }
@@ -147,6 +154,9 @@ private:
     /// By the name of the raster's pixels, which outlives the raster: a few numbers per picture
     /// and size step.
     std::unordered_map<std::uint64_t, MeasuredCoverage> coverage_;
+    long long rowRunsFrom_ = 0;
+    /// By the name of the raster's pixels, as the coverage: a few hundred kilobytes for the sky.
+    std::unordered_map<std::uint64_t, RowRuns> rowRuns_;
     std::unique_ptr<SdlRasterDiskCache> disk_; ///< null without a folder
     // Last, so that its workers stop before anything they were given goes.
     std::unique_ptr<SdlRasterPool> pool_;

@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_text_cache.h"
 #include "platform/sdl/sdl_turned_picture_sources.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/scenery_shifts.h"
 #include "platform/sdl/turned_picture_blit.h"
 #include "platform/sdl/turned_picture_copies.h"
 
@@ -343,6 +344,8 @@ struct SdlRenderBackend::Impl {
     /// Draws a picture turned or mirrored straight into the surface's pixels; false when it cannot
     /// (no such pixels, or a layout it does not know), and SDL is to draw it.
     bool BlitTurned(const engine::SpriteDraw& sprite, const SpriteSource& source);
+    /// A large upright picture at whole pixels whose rows were measured, for SceneryShifts.
+    void NoteShift(std::size_t i, const engine::DrawList::Entry& entry, const SpriteSource& source, int rasterW, int rasterH);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
     void DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset);
@@ -372,6 +375,7 @@ struct SdlRenderBackend::Impl {
     std::vector<DrawnEntry> nowDrawn;
     std::vector<std::uint64_t> lastPlaced; ///< the entries' placements, to tell which stay put
     std::vector<std::uint64_t> nowPlaced;
+    SceneryShifts shifts; ///< kept canvas only
     bool drawingComposite = false; ///< its entries are settled: worth their exact rasters at once
     // The layers at the back of the frame that did not change since the last one, drawn once into
     // a picture of the whole surface: each area drawn again starts from its part of it.
@@ -386,6 +390,8 @@ struct SdlRenderBackend::Impl {
     bool compositeOnSurface = false; ///< the surface holds exactly the composite, drawn there just now
     std::vector<PixelBox> dirty;  ///< where the last Draw drew; the whole surface when drawnAll
     bool drawnAll = true;
+    long long drawnPixels = 0; ///< by the last Present
+    std::size_t shiftedFrames = 0;
     bool drawAll = true; ///< the surface's pixels are not the last frame's
     std::uint64_t lastSetting = 0;
     std::uint64_t streamFrames = 0;
@@ -446,6 +452,7 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
                                                           : drawn.box.Intersected(ReachOfTexels(coverage->content, source.rect, w, h));
                     if (ToByte(sprite->tint.a) == 255) drawn.opaque = InsideTexels(coverage->opaque, source.rect, w, h);
                 }
+                if (!clipped && PlacedAtWholePixels(*sprite, width, height)) NoteShift(i, entry, source, w, h);
             }
             SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h);
             const PixelBox placed{static_cast<int>(source.rect.x), static_cast<int>(source.rect.y),
@@ -500,6 +507,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     if (!drawnSizes && !keepsPixels) {
         Prepare(list, offset, 0, list.entries().size());
         DrawArea(list, clear, inset, nullptr, 0, list.entries().size(), false);
+        drawnPixels = static_cast<long long>(width) * height;
         streams.EndFrame();
         pictures.EndFrame();
         return;
@@ -514,6 +522,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     }
     const std::uint64_t setting = SettingFingerprint(viewport, clear);
     const PixelBox whole{0, 0, width, height};
+    if (keepsPixels) shifts.Begin(entries.size());
     drawnAll = drawAll || setting != lastSetting;
     const std::size_t back = Compose(list, clear, inset, setting);
     if (compositeOnSurface) drawnAll = true;
@@ -521,9 +530,23 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     // by side on the cache's workers first.
     Prepare(list, offset, back, entries.size());
     Survey(list, inset, offset, screenClip, back);
-    dirty = drawnAll ? std::vector<PixelBox>{whole} : DirtyRectangles(lastDrawn, nowDrawn, whole);
+    if (drawnAll) {
+        dirty.assign(1, whole);
+    } else if (keepsPixels) {
+        // Passes over thin bands of the canvas cost a software GL little: what a pass spares in
+        // pixels counts for more here than in SDL's software renderer.
+        constexpr DirtyLimits kKeptCanvas{48, 128, 48 * 48};
+        std::vector<DrawnEntry> matching = nowDrawn;
+        const SceneryShifts::Moves moves = shifts.Find(lastDrawn, matching, whole);
+        dirty = DirtyRectangles(lastDrawn, moves.moved == 0 ? nowDrawn : matching, whole, kKeptCanvas, moves.within);
+        if (moves.moved > 0) ++shiftedFrames;
+    } else {
+        dirty = DirtyRectangles(lastDrawn, nowDrawn, whole);
+    }
     if (!drawnAll && dirty.size() == 1 && dirty.front() == whole) drawnAll = true;
     const std::size_t count = list.entries().size();
+    drawnPixels = 0;
+    for (const PixelBox& box : dirty) drawnPixels += box.area();
     if (drawnAll) {
         DrawArea(list, clear, inset, nullptr, back, count, back > 0);
     } else {
@@ -537,6 +560,7 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     lastSetting = setting;
     lastDrawn.swap(nowDrawn);
     lastPlaced.swap(nowPlaced);
+    if (keepsPixels) shifts.End();
     streams.EndFrame();
     if (drawnSizes) drawnSizes->EndFrame();
     if (turnedCopies) turnedCopies->EndFrame();
@@ -804,6 +828,20 @@ void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+void SdlRenderBackend::Impl::NoteShift(std::size_t i, const engine::DrawList::Entry& entry, const SpriteSource& source,
+                                       int rasterW, int rasterH) {
+    const RowRuns* runs = pictures.RowRunsOf(source.picture, rasterW, rasterH);
+    if (!runs) return;
+    engine::DrawList::Entry level = entry;
+    auto& placed = std::get<engine::SpriteDraw>(level.item);
+    placed.rect.x = source.rect.x;
+    placed.rect.y = 0.0f;
+    const std::uint64_t key = Mixed(Mixed(engine::DrawList::EntryFingerprint(level), source.picture),
+                                    std::uint64_t{static_cast<std::uint32_t>(rasterW)} << 32 |
+                                        static_cast<std::uint32_t>(rasterH));
+    shifts.Note(i, {key, static_cast<int>(source.rect.y), source.rect.x, source.rect.width, source.rect.height, runs});
+}
+
 bool SdlRenderBackend::Impl::BlitTurned(const engine::SpriteDraw& sprite, const SpriteSource& source) {
     if (!turnedSources) return false;
     SDL_Surface* target = TargetSurface();
@@ -1008,7 +1046,10 @@ void SdlRenderBackend::Present(const engine::DrawList& list, engine::Color clear
         const std::uint64_t now = SDL_GetTicks64();
         d.lastChanged = !d.presented || fingerprint != d.shownFingerprint || d.width != d.shownWidth ||
                         d.height != d.shownHeight;
-        if (!d.lastChanged && now - d.shownAt < kRefreshUnchangedMs) return;
+        if (!d.lastChanged && now - d.shownAt < kRefreshUnchangedMs) {
+            d.drawnPixels = 0;
+            return;
+        }
         d.shownFingerprint = fingerprint;
         d.shownWidth = d.width;
         d.shownHeight = d.height;
@@ -1038,6 +1079,9 @@ void SdlRenderBackend::RedrawOnlyChanges(bool on) {
     if (impl_->drawnSizes) return;
     impl_->keepsPixels = on;
     impl_->pictures.MeasureCoverage(on);
+    // Only the skies, larger than the screen, sink during play: a kept canvas draws them again only
+    // where their rows change. Measuring the rows of every large picture would cost the start.
+    impl_->pictures.MeasureRowRuns(on ? static_cast<long long>(impl_->width) * impl_->height : 0);
     impl_->drawAll = true;
 }
 
@@ -1094,6 +1138,8 @@ SdlRenderBackend::Stats SdlRenderBackend::stats() const {
     s.pictureBytes = impl_->pictures.textureBytes();
     s.rasterisations = impl_->pictures.rasterisations();
     s.textTextures = impl_->texts.textureCount();
+    s.lastDrawnPixels = impl_->drawnPixels;
+    s.shiftedFrames = impl_->shiftedFrames;
     if (impl_->drawnSizes) {
         s.drawnSizeCopies = impl_->drawnSizes->count();
         s.drawnSizeBytes = impl_->drawnSizes->bytes();

@@ -39,6 +39,12 @@ public:
         std::size_t drawnSizeBytes = 0;
         std::size_t turnedSources = 0; ///< pictures kept in memory for turned draws (software only)
         std::size_t turnedSourceBytes = 0; ///< those and the turned draws kept as drawn
+        /// Pixels the last Present drew again: the window's area for a whole frame, the areas that
+        /// changed where only those are drawn, none for a frame left as it was.
+        long long lastDrawnPixels = 0;
+        /// Frames on a kept canvas in which a large picture moved up or down and was drawn again
+        /// only where its rows change (SceneryShifts).
+        std::size_t shiftedFrames = 0;
     };
 
     /// An accelerated renderer with vsync where a GPU draws; SDL's software renderer on the window's

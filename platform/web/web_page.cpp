@@ -16,6 +16,7 @@ struct PageState {
     std::function<void()> frame;
     std::function<std::string()> stateProvider;
     std::function<void()> wholeRedraw;
+    std::function<double()> drawnPixels;
     std::string stateText;
 };
 
@@ -79,6 +80,8 @@ void WebPage::SetStateProvider(std::function<std::string()> provider) { State().
 
 void WebPage::SetWholeRedraw(std::function<void()> redraw) { State().wholeRedraw = std::move(redraw); }
 
+void WebPage::SetDrawnPixels(std::function<double()> drawn) { State().drawnPixels = std::move(drawn); }
+
 } // namespace platform
 
 extern "C" {
@@ -91,6 +94,10 @@ EMSCRIPTEN_KEEPALIVE const char* binwhirl_state_json() {
 
 EMSCRIPTEN_KEEPALIVE void binwhirl_redraw_whole() {
     if (platform::State().wholeRedraw) platform::State().wholeRedraw();
+}
+
+EMSCRIPTEN_KEEPALIVE double binwhirl_last_drawn_pixels() {
+    return platform::State().drawnPixels ? platform::State().drawnPixels() : 0.0;
 }
 
 } // extern "C"

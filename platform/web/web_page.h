@@ -37,6 +37,9 @@ public:
     /// What the page's `binwhirl_redraw_whole()` does: the last frame drawn again over all of the
     /// canvas, for tests that hold what the kept canvas shows against it.
     static void SetWholeRedraw(std::function<void()> redraw);
+    /// What the page's `binwhirl_last_drawn_pixels()` answers: how many pixels the last frame drew
+    /// again, for measuring what a kept canvas spares.
+    static void SetDrawnPixels(std::function<double()> drawn);
 };
 
 } // namespace platform

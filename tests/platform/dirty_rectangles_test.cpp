@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -11,6 +12,8 @@
 
 namespace {
 
+using platform::ChangeWithin;
+using platform::DirtyLimits;
 using platform::DirtyRectangles;
 using platform::DrawnEntry;
 using platform::PixelBox;
@@ -177,6 +180,64 @@ TEST(DirtyRectanglesTest, ARectangleThatCutsAnEntryDrawnWholeTakesAllOfIt) {
     ASSERT_FALSE(rects.empty());
     for (const PixelBox& rect : rects) {
         EXPECT_TRUE(!rect.Intersects(now[6].box) || rect.Contains(now[6].box));
+    }
+}
+
+TEST(DirtyRectanglesTest, PartsOfAMatchedEntryThatChangedAreDrawnWhereTheyShow) {
+    // The back, matched with its last draw, still changed in bands above and below the wall's top
+    // (a sky moved by a pixel whose gradient steps there).
+    const std::vector<DrawnEntry> scene = WalledScene();
+    struct Case {
+        const char* name;
+        std::vector<ChangeWithin> within;
+        std::vector<PixelBox> mustHold;
+        long long mostArea;
+    };
+    const Case cases[] = {
+        {"a band above the wall", {{0, {0, 70, 96, 73}}}, {{0, 70, 96, 73}}, 96 * 3},
+        {"a band behind the wall is hidden", {{0, {0, 120, 96, 123}}}, {}, 0},
+        {"a band half behind the wall", {{0, {0, 86, 96, 95}}}, {{0, 86, 96, 90}}, 96 * 4},
+        // Entry 3 is unmatched anyway: all its box is drawn, and nothing more for its parts.
+        {"a part of an entry drawn again whole", {{3, {20, 20, 36, 36}}}, {{20, 20, 36, 36}}, 16 * 16 + 20 * 20},
+        {"a part of an entry past the list", {{40, {0, 0, 96, 160}}}, {}, 20 * 20},
+    };
+    for (const Case& c : cases) {
+        std::vector<DrawnEntry> now = scene;
+        now[3] = Entry(50, {20, 20, 36, 36}); // one piece moves in every case
+        const auto rects = DirtyRectangles(scene, now, kSurface, {}, c.within);
+        long long area = 0;
+        for (const PixelBox& rect : rects) area += rect.area();
+        for (const PixelBox& held : c.mustHold) {
+            for (int y = held.top; y < held.bottom; ++y) {
+                for (int x = held.left; x < held.right; ++x) {
+                    const PixelBox pixel{x, y, x + 1, y + 1};
+                    EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PixelBox& r) { return r.Contains(pixel); }))
+                        << c.name << " at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_LE(area, c.mostArea + 16 * 16 + 20 * 20) << c.name; // the piece's old and new place
+    }
+}
+
+TEST(DirtyRectanglesTest, ManyThinChangedBandsCutByAWallStayThin) {
+    // Eighty one-row bands down the back; the wall leaves a column of a pixel on each side of it
+    // uncovered, so below its top each band is cut into two slivers.
+    std::vector<DrawnEntry> scene = Scene();
+    scene.insert(scene.begin() + 1, Entry(9, {0, 40, 96, 160}, false, {1, 40, 95, 160}));
+    std::vector<ChangeWithin> within;
+    for (int y = 0; y < 160; y += 2) within.push_back({0, {0, y, 96, y + 1}});
+    const DirtyLimits limits{48, 128, 48 * 48};
+    const auto rects = DirtyRectangles(scene, scene, kSurface, limits, within);
+    long long area = 0;
+    for (const PixelBox& rect : rects) area += rect.area();
+    // The rows above the wall (where the bands a row apart join) and two columns beside it, not
+    // the whole surface.
+    EXPECT_LE(area, 40 * 96 + 2 * 120);
+    for (const ChangeWithin& change : within) {
+        const PixelBox left{0, change.box.top, 1, change.box.bottom};
+        EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PixelBox& r) { return r.Contains(left); }))
+            << "row " << change.box.top;
     }
 }
 

@@ -392,7 +392,9 @@ describe('a game on a phone', () => {
       await page.touchscreen.tap(play.x, play.y);
       await waitForState(page, (s) => s.isGameplay && s.pieces.length > 0, 'a game with a piece in play', 40000);
       // Seconds of play: the sky sinks, the thrower walks, pieces fly and smoke rises, each drawn
-      // again only where it changed.
+      // again only where it changed; the sky, moved by a pixel, only in the rows where its
+      // gradient steps (and about the sun).
+      const shiftedBefore = (await gameState(page)).web.shiftedFrames;
       for (let round = 0; round < 3; round++) {
         const frame = (await gameState(page)).frame;
         await waitForState(page, (s) => s.frame >= frame + 20, '20 more frames', 20000);
@@ -427,6 +429,9 @@ describe('a game on a phone', () => {
           `after frame ${state.frame} the kept canvas differs from the frame drawn whole, first at ${JSON.stringify(compared.first)}`);
         await page.evaluate(() => window.binwhirlFrames.release());
       }
+      const shifted = (await gameState(page)).web.shiftedFrames - shiftedBefore;
+      // The sky sinks a pixel about every other frame: most of those frames drew it in parts.
+      assert.ok(shifted >= 10, `only ${shifted} frames drew the sunk sky again just where its rows change`);
       await page.screenshot({ path: path.join(outputDir, 'game-kept-canvas.png') });
       assert.deepEqual(errors, []);
     } finally {

@@ -104,15 +104,21 @@ async function menuReady(page) {
 
 /// Times every animation frame's callback, which is where the game's code runs: what is left of a
 /// frame's time is the browser's, drawing included (its GL draws after the callback has returned).
+/// Also notes the share of the canvas each frame drew again, which that drawing costs by.
 function timeAnimationFrames() {
   const request = window.requestAnimationFrame.bind(window);
   window.binwhirlCallbackMs = [];
+  window.binwhirlDrawnShare = [];
   window.requestAnimationFrame = (callback) => request((time) => {
     const start = performance.now();
     try {
       callback(time);
     } finally {
       window.binwhirlCallbackMs.push(performance.now() - start);
+      const canvas = document.getElementById('canvas');
+      if (window.Module && Module._binwhirl_last_drawn_pixels && canvas && canvas.width * canvas.height > 0) {
+        window.binwhirlDrawnShare.push(Module._binwhirl_last_drawn_pixels() / (canvas.width * canvas.height));
+      }
     }
   });
 }
@@ -122,16 +128,17 @@ function timeAnimationFrames() {
 async function framesPerSecond(page) {
   const before = await page.evaluate(() => {
     if (window.binwhirlCallbackMs) window.binwhirlCallbackMs.length = 0;
+    if (window.binwhirlDrawnShare) window.binwhirlDrawnShare.length = 0;
     return { frame: window.binwhirl.state().frame, at: performance.now() };
   });
   await page.waitForTimeout(FPS_SECONDS * 1000);
   const after = await page.evaluate(() => {
-    const times = window.binwhirlCallbackMs;
-    const mean = times && times.length ? times.reduce((sum, ms) => sum + ms, 0) / times.length : null;
-    return { frame: window.binwhirl.state().frame, at: performance.now(), mean };
+    const average = (values) => (values && values.length ? values.reduce((sum, value) => sum + value, 0) / values.length : null);
+    return { frame: window.binwhirl.state().frame, at: performance.now(), mean: average(window.binwhirlCallbackMs),
+      drawn: average(window.binwhirlDrawnShare) };
   });
   const fps = ((after.frame - before.frame) * 1000) / (after.at - before.at);
-  return Object.assign(new Number(fps), { callbackMs: after.mean });
+  return Object.assign(new Number(fps), { callbackMs: after.mean, drawnShare: after.drawn });
 }
 
 /// The menu's frames per second, then Play pressed with a finger and the frames per second of
@@ -149,7 +156,8 @@ async function menuAndGameFps(page) {
   const game = await framesPerSecond(page);
   const state = await gameState(page);
   if (!state.isGameplay) throw new Error('the game ended while its frames were counted');
-  return { menu: Number(menu), game: Number(game), menuCallbackMs: menu.callbackMs, gameCallbackMs: game.callbackMs };
+  return { menu: Number(menu), game: Number(game), menuCallbackMs: menu.callbackMs, gameCallbackMs: game.callbackMs,
+    menuDrawn: menu.drawnShare, gameDrawn: game.drawnShare };
 }
 
 function summary(values) {
@@ -237,12 +245,16 @@ async function measureWithoutGpu() {
     const page = await context.newPage();
     await page.goto(url);
     await menuReady(page);
-    const { menu, game, menuCallbackMs, gameCallbackMs } = await menuAndGameFps(page);
+    const { menu, game, menuCallbackMs, gameCallbackMs, menuDrawn, gameDrawn } = await menuAndGameFps(page);
     console.log(`without a GPU, headless chromium's software GL, phone ${PHONE.viewport.width}x${PHONE.viewport.height} @${PHONE.deviceScaleFactor}x, touch`);
     console.log(`  menu fps      ${fpsVerdict(menu, TARGET_FPS)}`);
     console.log(`  game fps      ${fpsVerdict(game, TARGET_FPS)}`);
     // The rest of a frame (1000 / fps minus this) is the browser's: its software GL draws then.
     console.log(`  the game's code per frame (animation frame callback, mean): menu ${menuCallbackMs.toFixed(1)} ms, game ${gameCallbackMs.toFixed(1)} ms`);
+    // Where the build has no such hook (an older one), nothing is said.
+    if (menuDrawn !== null && gameDrawn !== null) {
+      console.log(`  canvas drawn again per frame (mean): menu ${(menuDrawn * 100).toFixed(1)} %, game ${(gameDrawn * 100).toFixed(1)} %`);
+    }
     await context.close();
   } finally {
     await browser.close();
