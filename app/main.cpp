@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/starting_gl_answer.h"
 #include "platform/storage/file_preference_store.h"
 #include "progression/player_state.h"
 
@@ -91,10 +92,11 @@ int main(int argc, char** argv) {
         platform::ParseRendererChoice(rendererAsked ? rendererAsked : "") == platform::RendererChoice::Automatic;
     const platform::KeptGlAnswer keptGl(rendererChosenHere ? platform::KeptGlAnswer::DefaultFile() : std::filesystem::path{});
     const std::optional<std::string> keptAnswer = keptGl.Read();
-    std::optional<std::string> keptSoftwareGl = keptAnswer;
-    if (keptSoftwareGl && !platform::IsSoftwareGl(*keptSoftwareGl)) keptSoftwareGl.reset();
+    // A first start on a machine without a GPU need not wait either (see StartingGlAnswer).
+    const std::optional<std::string> startingGl =
+        rendererChosenHere ? platform::StartingGlAnswer(keptAnswer) : std::optional<std::string>{};
     std::optional<platform::SdlGlProbe> glProbe;
-    if (rendererChosenHere) glProbe.emplace(platform::SdlGlProbe::Start(keptSoftwareGl.has_value()));
+    if (rendererChosenHere) glProbe.emplace(platform::SdlGlProbe::Start(startingGl.has_value()));
     // The probe's answer, kept for the next start when it differs from what was kept.
     const auto answerProbe = [&] {
         std::optional<std::string> answer = glProbe ? glProbe->Answer(kGlProbeWaitMs) : std::nullopt;
@@ -146,7 +148,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::RenderBackend> backend;
     if (window) {
-        const std::optional<std::string> knownGl = keptSoftwareGl ? keptSoftwareGl : answerProbe();
+        const std::optional<std::string> knownGl = startingGl ? startingGl : answerProbe();
         backend = platform::SdlRenderBackend::CreateForWindow(*window, session->assets(), error, knownGl);
     } else if (!options.screenshotFile.empty() || !options.recordDir.empty()) {
         backend = platform::SdlRenderBackend::CreateOffscreen(options.width, options.height, session->assets(), error);
