@@ -41,6 +41,8 @@ namespace {
 constexpr int kGlProbeWaitMs = 3000;
 // Two seconds into a run that started on a kept answer: when the probe's own is asked for.
 constexpr long kKeptGlCheckFrame = 120;
+// The first frame opens the first screen and the second draws it; the sounds wait for neither.
+constexpr long kFirstSoundDecodingFrame = 3;
 
 #ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 256 * 1024;
@@ -171,6 +173,9 @@ int main(int argc, char** argv) {
         audioDevice = platform::SdlAudioDevice::Open(audio.mixer(), error);
         if (audioDevice) {
             audio.AttachDevice(true);
+            // Decoding every effect took a sixth of a window's start, before its first screen: as
+            // in the browser, each is decoded a slice a frame once the first screen is up, or when first played.
+            audio.DecodeEffectsLater();
         } else {
             engine::Log::Warning("no sound: " + error);
         }
@@ -217,6 +222,7 @@ int main(int argc, char** argv) {
         replay.Apply(frame, runtime.input(), runtime.surfaceHeight());
         if (bot) bot->BeforeFrame();
         session->Step(dt);
+        if (audioDevice && frame >= kFirstSoundDecodingFrame) runtime.System<engine::AudioSystem>().DecodeWaitingSlice();
         if (bot) bot->AfterFrame();
         // Long done by now, and the start it yielded to is over.
         if (glProbe && frame == kKeptGlCheckFrame) answerProbe();
