@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/starting_gl_answer.h"
 #include "platform/storage/file_preference_store.h"
 #include "progression/player_state.h"
 
@@ -40,6 +41,8 @@ namespace {
 constexpr int kGlProbeWaitMs = 3000;
 // Two seconds into a run that started on a kept answer: when the probe's own is asked for.
 constexpr long kKeptGlCheckFrame = 120;
+// The first frame opens the first screen and the second draws it; the sounds wait for neither.
+constexpr long kFirstSoundDecodingFrame = 3;
 
 #ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 256 * 1024;
@@ -91,10 +94,11 @@ int main(int argc, char** argv) {
         platform::ParseRendererChoice(rendererAsked ? rendererAsked : "") == platform::RendererChoice::Automatic;
     const platform::KeptGlAnswer keptGl(rendererChosenHere ? platform::KeptGlAnswer::DefaultFile() : std::filesystem::path{});
     const std::optional<std::string> keptAnswer = keptGl.Read();
-    std::optional<std::string> keptSoftwareGl = keptAnswer;
-    if (keptSoftwareGl && !platform::IsSoftwareGl(*keptSoftwareGl)) keptSoftwareGl.reset();
+    // A first start on a machine without a GPU need not wait either (see StartingGlAnswer).
+    const std::optional<std::string> startingGl =
+        rendererChosenHere ? platform::StartingGlAnswer(keptAnswer) : std::optional<std::string>{};
     std::optional<platform::SdlGlProbe> glProbe;
-    if (rendererChosenHere) glProbe.emplace(platform::SdlGlProbe::Start(keptSoftwareGl.has_value()));
+    if (rendererChosenHere) glProbe.emplace(platform::SdlGlProbe::Start(startingGl.has_value()));
     // The probe's answer, kept for the next start when it differs from what was kept.
     const auto answerProbe = [&] {
         std::optional<std::string> answer = glProbe ? glProbe->Answer(kGlProbeWaitMs) : std::nullopt;
@@ -146,7 +150,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::RenderBackend> backend;
     if (window) {
-        const std::optional<std::string> knownGl = keptSoftwareGl ? keptSoftwareGl : answerProbe();
+        const std::optional<std::string> knownGl = startingGl ? startingGl : answerProbe();
         backend = platform::SdlRenderBackend::CreateForWindow(*window, session->assets(), error, knownGl);
     } else if (!options.screenshotFile.empty() || !options.recordDir.empty()) {
         backend = platform::SdlRenderBackend::CreateOffscreen(options.width, options.height, session->assets(), error);
@@ -169,6 +173,9 @@ int main(int argc, char** argv) {
         audioDevice = platform::SdlAudioDevice::Open(audio.mixer(), error);
         if (audioDevice) {
             audio.AttachDevice(true);
+            // Decoding every effect took a sixth of a window's start, before its first screen: as
+            // in the browser, each is decoded a slice a frame once the first screen is up, or when first played.
+            audio.DecodeEffectsLater();
         } else {
             engine::Log::Warning("no sound: " + error);
         }
@@ -215,6 +222,7 @@ int main(int argc, char** argv) {
         replay.Apply(frame, runtime.input(), runtime.surfaceHeight());
         if (bot) bot->BeforeFrame();
         session->Step(dt);
+        if (audioDevice && frame >= kFirstSoundDecodingFrame) runtime.System<engine::AudioSystem>().DecodeWaitingSlice();
         if (bot) bot->AfterFrame();
         // Long done by now, and the start it yielded to is over.
         if (glProbe && frame == kKeptGlCheckFrame) answerProbe();

@@ -23,9 +23,15 @@ double FramePacer::FrameEnded(double now, bool changed, bool calm) {
     unchangedFrames_ = changed ? 0 : std::min(unchangedFrames_ + 1, kUnchangedFramesBeforeIdle);
     calm_ = calm;
     const double period = currentPeriod();
-    if (!started_ || period != before) {
-        // The first frame, or the rate just changed: count from here.
+    if (!started_) {
+        // The first frame loads the first screen and ends far past any period: the next one, the
+        // first the screen shows, starts at once, and the pace counts from it.
         started_ = true;
+        deadline_ = now;
+        return 0.0;
+    }
+    if (period != before) {
+        // The rate just changed: count from here.
         deadline_ = now + period;
         return period;
     }

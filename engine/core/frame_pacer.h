@@ -19,7 +19,7 @@ public:
     void SetCalmPeriod(double calmPeriodSeconds);
     /// A frame just ended at `now` (seconds on a steady clock); `changed` says whether what it drew
     /// differs from the frame before, `calm` whether the screen let it be a calm one. Returns the
-    /// seconds to wait before the next frame starts.
+    /// seconds to wait before the next frame starts: none after the first.
     double FrameEnded(double now, bool changed, bool calm = false);
 
     double period() const { return period_; }

@@ -1,6 +1,6 @@
 #include "platform/sdl/svg_filling_document.h"
 
-#include <regex>
+#include "platform/sdl/svg_root_attributes.h"
 
 namespace platform {
 
@@ -10,8 +10,7 @@ std::string SvgFillingDocument(const std::string& source, float naturalWidth, fl
     const std::size_t end = source.find('>', start);
     if (end == std::string::npos) return source;
     std::string head = source.substr(start + 4, end - start - 4);
-    static const std::regex kSizing(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
-    head = std::regex_replace(head, kSizing, "");
+    head = WithoutSvgRootAttributes(head, {"width", "height", "preserveAspectRatio"});
     std::string root = "<svg width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
                        "\" preserveAspectRatio=\"none\"";
     if (head.find("viewBox") == std::string::npos) {

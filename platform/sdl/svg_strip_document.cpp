@@ -1,20 +1,16 @@
 #include "platform/sdl/svg_strip_document.h"
 
+#include "platform/sdl/svg_root_attributes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 
 namespace platform {
 
 namespace {
 
-std::optional<std::string> Attribute(const std::string& tag, const char* name) {
-    const std::regex pattern(std::string(R"re(\s)re") + name + R"re(\s*=\s*("([^"]*)"|'([^']*)'))re");
-    std::smatch found;
-    if (!std::regex_search(tag, found, pattern)) return std::nullopt;
-    return found[2].matched ? found[2].str() : found[3].str();
-}
+std::optional<std::string> Attribute(const std::string& tag, const char* name) { return SvgRootAttribute(tag, name); }
 
 /// A length in pixels as the document states it: a number, "px" or nothing after it.
 std::optional<float> Pixels(const std::optional<std::string>& text) {
@@ -75,8 +71,7 @@ std::optional<std::string> SvgStripDocument(const std::string& svg, int width, i
             return std::nullopt;
         }
     }
-    static const std::regex kSizing(R"re(\s(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
-    const std::string others = std::regex_replace(root.substr(4), kSizing, "");
+    const std::string others = WithoutSvgRootAttributes(root.substr(4), {"width", "height", "viewBox", "preserveAspectRatio"});
     const double unitsPerColumn = w / width;
     // The strip's viewBox starts where the whole one does and the drawing moves left under it.
     std::string strip = svg.substr(0, start);

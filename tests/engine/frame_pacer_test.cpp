@@ -39,6 +39,14 @@ TEST(FramePacerTest, FastFramesSleepToTheDisplaysRateAndSlowOnesDoNotRush) {
     }
 }
 
+TEST(FramePacerTest, TheFrameAfterTheFirstStartsAtOnceAndTheOnesAfterItAtTheDisplaysRate) {
+    // A start's first frame loads its first screen; the menu it opens must not wait a period more.
+    engine::FramePacer pacer(kPeriod);
+    EXPECT_EQ(pacer.FrameEnded(0.2, true), 0.0);
+    EXPECT_NEAR(pacer.FrameEnded(0.2 + 0.004, true), kPeriod - 0.004, 1e-9);
+    EXPECT_NEAR(pacer.FrameEnded(0.2 + kPeriod + 0.001, true), kPeriod - 0.001, 1e-9);
+}
+
 TEST(FramePacerTest, AStallIsNotFollowedByABurstOfFrames) {
     engine::FramePacer pacer(kPeriod);
     double now = RunFrames(pacer, 0.0, 10, 0.001, true);
