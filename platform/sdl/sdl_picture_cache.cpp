@@ -307,6 +307,7 @@ void SdlPictureCache::PrepareAtDrawnSize(const std::string& file, int width, int
 
 void SdlPictureCache::EndFrame() {
     ++frame_;
+    textures_.EndFrame();
     for (auto& [key, prepared] : prepared_) pool_->Abandon(prepared.ticket);
     prepared_.clear();
 }
@@ -380,6 +381,9 @@ SdlTexturePtr SdlPictureCache::LoadPng(const std::string& file, FileState& state
 }
 
 SdlTexturePtr SdlPictureCache::ToTexture(SDL_Surface* surface) {
+    // The texture is a copy of the raster: what the budget drops for it goes first, or the raster,
+    // its copy and a full cache would all be held at once.
+    textures_.MakeRoom(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
     SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

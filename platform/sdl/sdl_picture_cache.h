@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/frame_lru_cache.h"
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/raster_coverage.h"
 #include "platform/sdl/vertical_shift_changes.h"
@@ -134,7 +135,9 @@ private:
     const engine::AssetReader& assets_;
     int maxTextureSize_ = 4096;
     std::unordered_map<std::string, FileState> files_;
-    LruCache<std::uint64_t, SdlTexturePtr> textures_;
+    /// A frame's rasters stay until it ends, whatever the budget: one that needs more than the
+    /// budget would otherwise make the same pictures again draw after draw.
+    FrameLruCache<std::uint64_t, SdlTexturePtr> textures_;
     LruCache<std::uint32_t, std::string> sources_;
     std::size_t rasterisations_ = 0;
     std::uint64_t frame_ = 0;

@@ -32,15 +32,22 @@ namespace {
 // pictures up to the screen's area: the sky behind everything is larger, but it stays in the
 // composite of the settled layers, and a copy of it would cost more than two screens of memory.
 // A frame draws a few copies of small pieces at a time; most copies are of sizes a piece passes
-// through on its way, never drawn again. A minute of play filled three screens' worth with them,
-// where one holds what the frames draw from as well.
-constexpr std::size_t kDrawnSizeScreens = 1;
+// through on its way, never drawn again. A minute of play filled three screens' worth with them;
+// with half a screen it made about a fifth more copies than with a whole one, a few dozen.
+constexpr double kDrawnSizeScreens = 0.5;
 constexpr float kLargestCopiedShare = 1.0f;
 // The pixels of pictures drawn turned, read back once each: the pieces, the smoke and the thrower
-// of a frame come to far less than one screen.
-constexpr std::size_t kTurnedSourceScreens = 1;
-// Turned draws that stay put, kept as drawn: a pile of a hundred pieces at rest fits in one screen.
-constexpr std::size_t kTurnedCopyScreens = 1;
+// of a frame come to far less than one screen. A minute of play read back as many with three
+// quarters of a screen as with a whole one; with half, two and a half times as many.
+constexpr double kTurnedSourceScreens = 0.75;
+// Turned draws that stay put, kept as drawn: the garbage rain's pile of a hundred pieces at rest is
+// drawn no slower with half a screen of them than with a whole one. A quarter kept none in a minute
+// of play, as one copy may take only a share of the budget.
+constexpr double kTurnedCopyScreens = 0.5;
+
+std::size_t ScreensOfBytes(double screens, const SDL_Rect& size) {
+    return static_cast<std::size_t>(screens * static_cast<double>(size.w) * static_cast<double>(size.h) * 4.0);
+}
 
 SDL_Rect OutputSize(SDL_Renderer* renderer) {
     SDL_Rect size{0, 0, 1, 1};
@@ -265,9 +272,9 @@ struct SdlRenderBackend::Impl {
         if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
             // A GPU stretches for free; only the CPU's renderer gains from drawn-size copies.
             const SDL_Rect size = OutputSize(renderer.get());
-            drawnSizes.emplace(renderer.get(), kDrawnSizeScreens * static_cast<std::size_t>(size.w) * size.h * 4);
-            turnedSources.emplace(renderer.get(), kTurnedSourceScreens * static_cast<std::size_t>(size.w) * size.h * 4);
-            turnedCopies.emplace(kTurnedCopyScreens * static_cast<std::size_t>(size.w) * size.h * 4);
+            drawnSizes.emplace(renderer.get(), ScreensOfBytes(kDrawnSizeScreens, size));
+            turnedSources.emplace(renderer.get(), ScreensOfBytes(kTurnedSourceScreens, size));
+            turnedCopies.emplace(ScreensOfBytes(kTurnedCopyScreens, size));
             MakeComposite();
         }
     }
