@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_stream_textures.h"
 #include "platform/sdl/sdl_text_cache.h"
 #include "platform/sdl/sdl_turned_picture_sources.h"
+#include "platform/sdl/settled_layer_changes.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/turned_picture_blit.h"
 #include "platform/sdl/turned_picture_copies.h"
@@ -267,6 +268,8 @@ struct SdlRenderBackend::Impl {
             drawnSizes.emplace(renderer.get(), kDrawnSizeScreens * static_cast<std::size_t>(size.w) * size.h * 4);
             turnedSources.emplace(renderer.get(), kTurnedSourceScreens * static_cast<std::size_t>(size.w) * size.h * 4);
             turnedCopies.emplace(kTurnedCopyScreens * static_cast<std::size_t>(size.w) * size.h * 4);
+            // What the world in front of the sky hides of it is left out when the sky moves.
+            pictures.MeasureCoverage(true);
             MakeComposite();
         }
     }
@@ -324,6 +327,9 @@ struct SdlRenderBackend::Impl {
     void Draw(const engine::DrawList& list, engine::Color clear);
     void Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset, const SDL_Rect& screenClip,
                 std::size_t back);
+    /// What an entry's draw leaves on the surface, and where (`settled`: drawn into the composite).
+    DrawnEntry SurveyEntry(const engine::DrawList::Entry& entry, std::uint64_t placing, bool inset,
+                           engine::Vector2 offset, const SDL_Rect& screenClip, bool settled);
     /// Draws entries [begin, end) over the area (all of the surface when null), on the clear colour
     /// or on what `back` holds there.
     void DrawArea(const engine::DrawList& list, engine::Color clear, bool inset, const SDL_Rect* area,
@@ -331,8 +337,17 @@ struct SdlRenderBackend::Impl {
     /// How many entries at the back of this frame the composite holds, drawn into it anew if need be.
     std::size_t Compose(const engine::DrawList& list, engine::Color clear, bool inset, std::uint64_t setting);
     /// What the entries at the back stand for while the composite holds them: it changes each time
-    /// the composite is drawn anew, so then everything is drawn again.
-    std::uint64_t ComposedFingerprint(std::size_t i) const { return Mixed(nowPlaced[i], composite->generation); }
+    /// the composite is drawn anew, so then everything is drawn again. Where it is drawn again only
+    /// in parts, those parts are the frame's changes (settledRedrawn).
+    std::uint64_t ComposedFingerprint(std::size_t i) const { return Mixed(Mixed(0xC0FF05Eull, i), composite->generation); }
+    /// Draws again only where the entries the composite holds changed, when that is less than all
+    /// of it: how many entries it holds then; 0 when it is to be drawn anew.
+    std::size_t UpdateComposite(const engine::DrawList& list, engine::Color clear, bool inset, std::uint64_t setting);
+    /// The surface matches the composite's size and pixel layout.
+    bool CompositeFits(const SDL_Surface* target) const {
+        return composite && target && target->w == composite->pixels->w && target->h == composite->pixels->h &&
+               target->format->format == composite->pixels->format->format;
+    }
     /// Starts the rasters of entries [begin, end) side by side on the picture cache's workers.
     void Prepare(const engine::DrawList& list, engine::Vector2 offset, std::size_t begin, std::size_t end);
     void PrepareSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset);
@@ -380,8 +395,10 @@ struct SdlRenderBackend::Impl {
         std::size_t count = 0; ///< entries it holds, from the first
         std::uint64_t setting = 0;
         std::vector<std::uint64_t> fingerprints;
+        std::vector<DrawnEntry> drawn; ///< its entries as drawn into it
         std::uint64_t generation = 0;
     };
+    std::vector<PixelBox> settledRedrawn; ///< where this frame drew the composite again in parts
     std::optional<Composite> composite;
     bool compositeOnSurface = false; ///< the surface holds exactly the composite, drawn there just now
     std::vector<PixelBox> dirty;  ///< where the last Draw drew; the whole surface when drawnAll
@@ -410,7 +427,6 @@ struct SdlRenderBackend::Impl {
 void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset,
                                     const SDL_Rect& screenClip, std::size_t back) {
     const auto& entries = list.entries();
-    const PixelBox screen = BoxOf(screenClip);
     nowDrawn.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
@@ -420,74 +436,88 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
             drawn = DrawnEntry{ComposedFingerprint(i), PixelBox{0, 0, width, height}, false, PixelBox{}};
             continue;
         }
-        drawn = DrawnEntry{nowPlaced[i], PixelBox{}, false, PixelBox{}};
-        const bool clipped = inset && !entry.backdrop;
-        if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
-            const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, false);
-            if (!source.texture) continue;
-            // Copies stretched to the drawn size have the raster's pixels; a raster of another size
-            // or another picture does not.
-            int w = 0;
-            int h = 0;
-            SDL_QueryTexture(source.raster, nullptr, nullptr, &w, &h);
-            drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
-                                      std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
-            drawn.box = ReachOf(source.rect, sprite->pivot, source.degrees, source.turned);
-            if (source.turned) {
-                const TurnedPlacement placement{source.rect.x, source.rect.y, source.rect.width, source.rect.height,
-                                                sprite->pivot.x, sprite->pivot.y, source.degrees, sprite->flipX,
-                                                sprite->flipY};
-                drawn.box = drawn.box.United(TurnedReach(placement, w, h));
-            } else if (keepsPixels) {
-                if (const RasterCoverage* coverage = pictures.CoverageOf(source.picture, w, h)) {
-                    // Only what the raster does not leave see-through is drawn, and what it covers
-                    // fully hides all behind it.
-                    drawn.box = coverage->content.empty() ? PixelBox{}
-                                                          : drawn.box.Intersected(ReachOfTexels(coverage->content, source.rect, w, h));
-                    if (ToByte(sprite->tint.a) == 255) drawn.opaque = InsideTexels(coverage->opaque, source.rect, w, h);
+        drawn = SurveyEntry(entry, nowPlaced[i], inset, offset, screenClip, false);
+    }
+}
+
+DrawnEntry SdlRenderBackend::Impl::SurveyEntry(const engine::DrawList::Entry& entry, std::uint64_t placing, bool inset,
+                                               engine::Vector2 offset, const SDL_Rect& screenClip, bool settled) {
+    const PixelBox screen = BoxOf(screenClip);
+    DrawnEntry drawn{placing, PixelBox{}, false, PixelBox{}};
+    const bool clipped = inset && !entry.backdrop;
+    if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
+        const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, settled);
+        if (!source.texture) return drawn;
+        // Copies stretched to the drawn size have the raster's pixels; a raster of another size
+        // or another picture does not.
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(source.raster, nullptr, nullptr, &w, &h);
+        drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
+                                  std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
+        drawn.box = ReachOf(source.rect, sprite->pivot, source.degrees, source.turned);
+        if (source.turned) {
+            const TurnedPlacement placement{source.rect.x, source.rect.y, source.rect.width, source.rect.height,
+                                            sprite->pivot.x, sprite->pivot.y, source.degrees, sprite->flipX,
+                                            sprite->flipY};
+            drawn.box = drawn.box.United(TurnedReach(placement, w, h));
+        }
+        const int rasterW = w;
+        const int rasterH = h;
+        SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h);
+        const PixelBox placed{static_cast<int>(source.rect.x), static_cast<int>(source.rect.y),
+                              static_cast<int>(source.rect.x) + static_cast<int>(source.rect.width),
+                              static_cast<int>(source.rect.y) + static_cast<int>(source.rect.height)};
+        // A stretch on the fly scales whatever the clip leaves of it, unless it reaches past
+        // the surface (then it is stretched whole and cut after). A turned picture is mapped
+        // back pixel by pixel, so an area cuts it exactly, as a GPU cuts any draw.
+        drawn.drawnWhole = drawnSizes && !source.turned &&
+                           (w != placed.right - placed.left || h != placed.bottom - placed.top) &&
+                           PixelBox{0, 0, width, height}.Contains(placed);
+        // A draw stretched on the fly and cut changes pixels anywhere in it: its box stays whole.
+        if (!source.turned && !drawn.drawnWhole && (keepsPixels || drawnSizes)) {
+            if (const RasterCoverage* coverage = pictures.CoverageOf(source.picture, rasterW, rasterH)) {
+                // Only what the raster does not leave see-through is drawn, and what it covers
+                // fully hides all behind it.
+                drawn.box = coverage->content.empty()
+                                ? PixelBox{}
+                                : drawn.box.Intersected(ReachOfTexels(coverage->content, source.rect, rasterW, rasterH));
+                if (ToByte(sprite->tint.a) == 255) {
+                    drawn.opaque = InsideTexels(coverage->opaque, source.rect, rasterW, rasterH);
                 }
             }
-            SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h);
-            const PixelBox placed{static_cast<int>(source.rect.x), static_cast<int>(source.rect.y),
-                                  static_cast<int>(source.rect.x) + static_cast<int>(source.rect.width),
-                                  static_cast<int>(source.rect.y) + static_cast<int>(source.rect.height)};
-            // A stretch on the fly scales whatever the clip leaves of it, unless it reaches past
-            // the surface (then it is stretched whole and cut after). A turned picture is mapped
-            // back pixel by pixel, so an area cuts it exactly, as a GPU cuts any draw.
-            drawn.drawnWhole = drawnSizes && !source.turned &&
-                               (w != placed.right - placed.left || h != placed.bottom - placed.top) &&
-                               PixelBox{0, 0, width, height}.Contains(placed);
-        } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
-            if (text->color.a <= 0.0f) continue;
-            const SdlTextCache::Rendered* rendered = texts.Get(*text);
-            if (!rendered) continue;
-            const TextPlace place = PlaceText(*text, offset, rendered->width, rendered->height);
-            const engine::Rect& spot = place.spot;
-            if (text->rotation == 0.0f || spot.width <= 0.0f || spot.height <= 0.0f) {
-                drawn.box = ReachOf(spot, {}, 0.0f, false);
-            } else {
-                const engine::Vector2 pivot{(place.centre.x - spot.x) / spot.width, (place.centre.y - spot.y) / spot.height};
-                drawn.box = ReachOf(spot, pivot, text->rotation, true);
-            }
-        } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
-            drawn.box = ReachOf({rect->rect.x + offset.x, rect->rect.y + offset.y, rect->rect.width, rect->rect.height},
-                                {}, 0.0f, false);
-        } else if (const auto* stream = std::get_if<engine::StreamDraw>(&entry.item)) {
-            // A video's frame changes behind the same picture: drawn again every time.
-            drawn.fingerprint = Mixed(drawn.fingerprint, ++streamFrames);
-            drawn.box = ReachOf({stream->rect.x + offset.x, stream->rect.y + offset.y, stream->rect.width,
-                                 stream->rect.height},
-                                {}, 0.0f, false);
-            drawn.drawnWhole = true;
         }
-        if (clipped) {
-            drawn.box = drawn.box.Intersected(screen);
-            drawn.opaque = drawn.opaque.Intersected(screen);
+    } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
+        if (text->color.a <= 0.0f) return drawn;
+        const SdlTextCache::Rendered* rendered = texts.Get(*text);
+        if (!rendered) return drawn;
+        const TextPlace place = PlaceText(*text, offset, rendered->width, rendered->height);
+        const engine::Rect& spot = place.spot;
+        if (text->rotation == 0.0f || spot.width <= 0.0f || spot.height <= 0.0f) {
+            drawn.box = ReachOf(spot, {}, 0.0f, false);
+        } else {
+            const engine::Vector2 pivot{(place.centre.x - spot.x) / spot.width, (place.centre.y - spot.y) / spot.height};
+            drawn.box = ReachOf(spot, pivot, text->rotation, true);
         }
-        if (drawn.box.empty()) drawn.box = PixelBox{};
-        drawn.opaque = drawn.opaque.Intersected(drawn.box);
-        if (drawn.opaque.empty()) drawn.opaque = PixelBox{};
+    } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
+        drawn.box = ReachOf({rect->rect.x + offset.x, rect->rect.y + offset.y, rect->rect.width, rect->rect.height},
+                            {}, 0.0f, false);
+    } else if (const auto* stream = std::get_if<engine::StreamDraw>(&entry.item)) {
+        // A video's frame changes behind the same picture: drawn again every time.
+        drawn.fingerprint = Mixed(drawn.fingerprint, ++streamFrames);
+        drawn.box = ReachOf({stream->rect.x + offset.x, stream->rect.y + offset.y, stream->rect.width,
+                             stream->rect.height},
+                            {}, 0.0f, false);
+        drawn.drawnWhole = true;
     }
+    if (clipped) {
+        drawn.box = drawn.box.Intersected(screen);
+        drawn.opaque = drawn.opaque.Intersected(screen);
+    }
+    if (drawn.box.empty()) drawn.box = PixelBox{};
+    drawn.opaque = drawn.opaque.Intersected(drawn.box);
+    if (drawn.opaque.empty()) drawn.opaque = PixelBox{};
+    return drawn;
 }
 
 void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color clear) {
@@ -521,7 +551,13 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
     // by side on the cache's workers first.
     Prepare(list, offset, back, entries.size());
     Survey(list, inset, offset, screenClip, back);
-    dirty = drawnAll ? std::vector<PixelBox>{whole} : DirtyRectangles(lastDrawn, nowDrawn, whole);
+    if (drawnAll) {
+        dirty = {whole};
+    } else {
+        dirty = settledRedrawn.empty() ? DirtyRectangles(lastDrawn, nowDrawn, whole)
+                                       : DirtyRectangles(lastDrawn, WithRedrawnAreas(nowDrawn, settledRedrawn), whole);
+    }
+    settledRedrawn.clear();
     if (!drawnAll && dirty.size() == 1 && dirty.front() == whole) drawnAll = true;
     const std::size_t count = list.entries().size();
     if (drawnAll) {
@@ -550,9 +586,11 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
         return count <= nowPlaced.size() && count <= other.size() &&
                std::equal(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(count), nowPlaced.begin());
     };
+    settledRedrawn.clear();
     if (composite->count > 0 && setting == composite->setting && samePrefix(composite->fingerprints, composite->count)) {
         return composite->count;
     }
+    if (const std::size_t held = UpdateComposite(list, clear, inset, setting)) return held;
     // The same entries at the back as the last frame, placed the same, are the settled layers.
     std::size_t settled = 0;
     if (setting == lastSetting) {
@@ -575,10 +613,7 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
     composite->count = 0;
     ++composite->generation;
     SDL_Surface* target = TargetSurface();
-    const auto fits = [&] {
-        return composite && target && target->w == composite->pixels->w && target->h == composite->pixels->h &&
-               target->format->format == composite->pixels->format->format;
-    };
+    const auto fits = [&] { return CompositeFits(target); };
     if (settled == 0 || !target) return 0;
     if (!fits()) {
         // The window made its surface again, in another size or layout.
@@ -598,7 +633,51 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
     composite->count = settled;
     composite->setting = setting;
     composite->fingerprints.assign(nowPlaced.begin(), nowPlaced.begin() + static_cast<std::ptrdiff_t>(settled));
+    const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+    const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+                              static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    composite->drawn.resize(settled);
+    for (std::size_t i = 0; i < settled; ++i) {
+        composite->drawn[i] = SurveyEntry(list.entries()[i], nowPlaced[i], inset, offset, screenClip, true);
+    }
     return settled;
+}
+
+std::size_t SdlRenderBackend::Impl::UpdateComposite(const engine::DrawList& list, engine::Color clear, bool inset,
+                                                    std::uint64_t setting) {
+    const std::size_t held = composite->count;
+    const auto& entries = list.entries();
+    if (held == 0 || setting != composite->setting || held > entries.size() || composite->drawn.size() != held ||
+        !CompositeFits(TargetSurface())) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < held; ++i) {
+        if (std::holds_alternative<engine::StreamDraw>(entries[i].item)) return 0;
+    }
+    const engine::Rect& viewport = list.viewport();
+    const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+    const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+                              static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    Prepare(list, offset, 0, held);
+    // DrawArea below skips the entries whose boxes miss its area.
+    nowDrawn.resize(entries.size());
+    for (std::size_t i = 0; i < held; ++i) nowDrawn[i] = SurveyEntry(entries[i], nowPlaced[i], inset, offset, screenClip, true);
+    std::vector<DrawnEntry> now(nowDrawn.begin(), nowDrawn.begin() + static_cast<std::ptrdiff_t>(held));
+    const std::optional<std::vector<PixelBox>> changes = SettledLayerChanges(composite->drawn, now, PixelBox{0, 0, width, height});
+    if (!changes) return 0;
+    // Drawn on the surface and kept from there, as when it is drawn anew; the frame then draws
+    // everything in front over these areas.
+    drawingComposite = true;
+    for (const PixelBox& box : *changes) {
+        const SDL_Rect area = RectOf(box);
+        DrawArea(list, clear, inset, &area, 0, held, false);
+        CopyComposite(&area, true);
+    }
+    drawingComposite = false;
+    composite->fingerprints.assign(nowPlaced.begin(), nowPlaced.begin() + static_cast<std::ptrdiff_t>(held));
+    composite->drawn = std::move(now);
+    settledRedrawn = *changes;
+    return held;
 }
 
 void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Color clear, bool inset,
