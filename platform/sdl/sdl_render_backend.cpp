@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "platform/sdl/dirty_rectangles.h"
 #include "platform/sdl/raster_coverage.h"
+#include "platform/sdl/sdl_backdrop_crop.h"
 #include "platform/sdl/sdl_drawn_size_copies.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_picture_cache.h"
@@ -41,6 +42,12 @@ constexpr float kLargestCopiedShare = 1.0f;
 constexpr std::size_t kTurnedSourceScreens = 1;
 // Turned draws that stay put, kept as drawn: a pile of a hundred pieces at rest fits in one screen.
 constexpr std::size_t kTurnedCopyScreens = 1;
+// The sky drifts up or down by a pixel every few frames: the part of it kept stretched reaches this
+// far past the screen's sides and past its top and bottom, and is stretched again once the sky has
+// drifted beyond it. At 1080x2340 that part is 12 MB; SDL's own draw made a stretch of all of the
+// sky, twice that, every time.
+constexpr int kBackdropMarginX = 8;
+constexpr int kBackdropMarginY = 128;
 
 SDL_Rect OutputSize(SDL_Renderer* renderer) {
     SDL_Rect size{0, 0, 1, 1};
@@ -270,6 +277,7 @@ struct SdlRenderBackend::Impl {
             turnedCopies.emplace(kTurnedCopyScreens * static_cast<std::size_t>(size.w) * size.h * 4);
             // What the world in front of the sky hides of it is left out when the sky moves.
             pictures.MeasureCoverage(true);
+            backdropCrop.emplace(renderer.get(), kBackdropMarginX, kBackdropMarginY);
             MakeComposite();
         }
     }
@@ -375,6 +383,7 @@ struct SdlRenderBackend::Impl {
     std::optional<SdlDrawnSizeCopies> drawnSizes; ///< software renderer only
     std::optional<SdlTurnedPictureSources> turnedSources; ///< software renderer only
     std::optional<TurnedPictureCopies> turnedCopies;      ///< software renderer only
+    std::optional<SdlBackdropCrop> backdropCrop;         ///< software renderer only
     const SDL_Rect* clipInForce = nullptr; ///< the renderer's clip while DrawArea draws
     /// A GPU renderer on a surface that keeps its pixels between frames (a browser canvas that
     /// preserves its drawing buffer): drawn again only where the frame changed, as in software.
@@ -873,6 +882,12 @@ void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine
     const SDL_FRect dst{r.x, r.y, r.width, r.height};
     const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
     if (sprite.rotation == 0.0f && flip == 0) {
+        // The whole pixels SDL's software renderer cuts the rectangle down to.
+        const SDL_Rect drawn{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                             static_cast<int>(r.height)};
+        if (backdropCrop && texture == source.raster && backdropCrop->Draw(texture, source.picture, drawn, width, height)) {
+            return;
+        }
         SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
         return;
     }
@@ -1175,7 +1190,7 @@ SdlRenderBackend::Stats SdlRenderBackend::stats() const {
     s.textTextures = impl_->texts.textureCount();
     if (impl_->drawnSizes) {
         s.drawnSizeCopies = impl_->drawnSizes->count();
-        s.drawnSizeBytes = impl_->drawnSizes->bytes();
+        s.drawnSizeBytes = impl_->drawnSizes->bytes() + impl_->backdropCrop->bytes();
     }
     if (impl_->turnedSources) {
         s.turnedSources = impl_->turnedSources->count();

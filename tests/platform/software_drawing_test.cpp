@@ -385,4 +385,63 @@ TEST_F(SoftwareDrawingTest, ASkyDriftingBehindOpaqueAndSeeThroughSettledLayersMa
     }
 }
 
+TEST_F(SoftwareDrawingTest, APictureStretchedPastTheSurfaceIsDrawnAsSdlAloneDrawsIt) {
+    // SDL's own renderer with the same picture, as the picture cache makes its textures.
+    const auto sdlAlone = [](const SDL_FRect& where, Uint8 alpha) {
+        std::vector<Uint8> pixels;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        const std::string png = BadgePng();
+        SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+        SDL_Texture* texture = renderer && decoded ? SDL_CreateTextureFromSurface(renderer, decoded) : nullptr;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_SetTextureAlphaMod(texture, alpha);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0x1A, 0x23, 0x50, 0xFF);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopyF(renderer, texture, nullptr, &where);
+            SDL_RenderFlush(renderer);
+            for (int y = 0; y < kHeight; ++y) {
+                const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+                pixels.insert(pixels.end(), row, row + kWidth * 4);
+            }
+            SDL_DestroyTexture(texture);
+        }
+        SDL_FreeSurface(decoded);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return pixels;
+    };
+    struct Case {
+        const char* move;
+        float startY;
+        float stepY;
+        float stepX;
+        float alpha;
+    };
+    const Case cases[] = {
+        {"sinks a pixel a frame", -200.4f, 1.0f, 0.0f, 1.0f},
+        {"half transparent, rising in steps past the kept margin", -100.0f, -60.0f, 0.0f, 0.5f},
+        {"sideways and down", -150.0f, 2.0f, -3.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        auto backend = Backend();
+        ASSERT_TRUE(backend);
+        for (int frame = 0; frame < 5; ++frame) {
+            const float f = static_cast<float>(frame);
+            const Rect where{-14.6f + c.stepX * f, c.startY + c.stepY * f, 230.3f, 720.8f};
+            DrawList list;
+            list.AddBackdrop(0, 0, Sprite("T/badge.png", where, 0.0f, c.alpha));
+            list.Sort();
+            backend->Present(list, kClear);
+            const std::vector<Uint8> expected =
+                sdlAlone(SDL_FRect{where.x, where.y, where.width, where.height}, static_cast<Uint8>(std::lround(c.alpha * 255.0f)));
+            ASSERT_FALSE(expected.empty());
+            ASSERT_EQ(Differing(Pixels(*backend), expected), 0u) << c.move << ", frame " << frame;
+        }
+    }
+}
+
 } // namespace
