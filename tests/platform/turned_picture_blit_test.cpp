@@ -265,4 +265,27 @@ TEST(TurnedPictureBlit, ADrawCutIntoPiecesLeavesTheSamePixelsAsTheDrawWhole) {
     }
 }
 
+TEST(TurnedPictureBlit, AKeptCopyOfATurnedDrawLeavesTheVeryPixelsOfTheDraw) {
+    // A pile at rest is drawn from its turned copies, what moves straight from the picture: the
+    // two must not tell apart, to the last bit, whatever the tint, the alpha's byte or the stretch.
+    const Case cases[] = {
+        {"a little turn, blown up", {-6.3f, 2.2f, 71.5f, 40.9f, 0.5f, 0.5f, -0.375f}},
+        {"a twelfth of a turn, shrunk", {20.0f, 12.0f, 9.0f, 7.0f, 0.5f, 0.5f, 30.0f}, Tint(255, 255, 255, 255), kAll, 17, 11},
+        {"half transparent, mirrored", {15.0f, 10.0f, 26.0f, 18.0f, 0.3f, 0.7f, 147.0f, true}, Tint(255, 255, 255, 77)},
+        {"tinted and faded", {15.0f, 10.0f, 26.0f, 18.0f, 0.5f, 0.5f, -63.0f}, Tint(200, 90, 255, 230)},
+        {"alpha in the lowest byte, past the surface's corner", {45.0f, 30.0f, 30.0f, 22.0f, 0.5f, 0.5f, 75.0f},
+         Tint(255, 255, 255, 200, 0)},
+    };
+    for (const Case& c : cases) {
+        const Pixels picture = Picture(c.pictureW, c.pictureH, c.tint.alphaByte);
+        Pixels source = picture;
+        Pixels drawn = Surface(kW, kH);
+        Pixels fromCopy = drawn;
+        BlitTurnedPicture(source.plane(), drawn.plane(), c.placement, c.tint, c.clip);
+        BlitTurnedCopy(MakeTurnedCopy(source.plane(), c.placement, c.tint), fromCopy.plane(), c.clip);
+        ASSERT_NE(drawn.data, Surface(kW, kH).data) << c.what << ": nothing drawn";
+        EXPECT_EQ(drawn.data, fromCopy.data) << c.what;
+    }
+}
+
 } // namespace
