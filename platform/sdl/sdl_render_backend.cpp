@@ -44,7 +44,7 @@ constexpr std::size_t kTurnedSourceScreens = 1;
 constexpr std::size_t kTurnedCopyScreens = 1;
 // The sky drifts up or down by a pixel every few frames: the part of it kept stretched reaches this
 // far past the screen's sides and past its top and bottom, and is stretched again once the sky has
-// drifted beyond it. At 1080x2340 that part is 12 MB; SDL's own draw made a stretch of all of the
+// drifted beyond it. At 1080x2340 that part is 11 MB; SDL's own draw made a stretch of all of the
 // sky, twice that, every time.
 constexpr int kBackdropMarginX = 8;
 constexpr int kBackdropMarginY = 128;
