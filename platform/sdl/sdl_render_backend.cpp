@@ -10,8 +10,8 @@
 #include "platform/sdl/sdl_stream_textures.h"
 #include "platform/sdl/sdl_text_cache.h"
 #include "platform/sdl/sdl_turned_picture_sources.h"
-#include "platform/sdl/settled_layer_changes.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/settled_layer_changes.h"
 #include "platform/sdl/turned_picture_blit.h"
 #include "platform/sdl/turned_picture_copies.h"
 
