@@ -663,7 +663,15 @@ std::size_t SdlRenderBackend::Impl::UpdateComposite(const engine::DrawList& list
     for (std::size_t i = 0; i < held; ++i) {
         if (std::holds_alternative<engine::StreamDraw>(entries[i].item)) return 0;
     }
+    // Only where the whole composite would be drawn again with every entry it holds (the first
+    // change since the last frame is a picture over all of the surface, the sky): any other change
+    // leaves the entries from it on out of the composite, drawn as moving ones are, at the sizes a
+    // moving picture gets.
+    if (setting != lastSetting) return 0;
+    std::size_t first = 0;
+    while (first < held && first < lastPlaced.size() && nowPlaced[first] == lastPlaced[first]) ++first;
     const engine::Rect& viewport = list.viewport();
+    if (first == held || !CoversSurface(entries[first], inset, viewport)) return 0;
     const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
     const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                               static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
