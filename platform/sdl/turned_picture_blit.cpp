@@ -197,6 +197,12 @@ void Sample(const PixelPlane& picture, const TurnedPlacement& placement, const B
     const Mapping m = MappingOf(placement, w, h);
     const auto stepU = static_cast<std::int64_t>(std::llround(m.u.stepX * kOne));
     const auto stepV = static_cast<std::int64_t>(std::llround(m.v.stepX * kOne));
+    const auto Tinted = [&](std::uint32_t sample) {
+        if (uniform) return alphaFactor == 256 ? sample : ScaledRounded(sample, alphaFactor);
+        std::uint32_t tinted = 0;
+        for (int k = 0; k < 4; ++k) tinted |= (((sample >> (8 * k)) & 0xFFu) * factors[k] + 128) >> 8 << (8 * k);
+        return tinted;
+    };
     const auto* source = reinterpret_cast<const unsigned char*>(picture.pixels);
     const auto tap = [&](int x, int y) -> std::uint32_t {
         if (x < 0 || y < 0 || x >= w || y >= h) return 0;
@@ -244,21 +250,20 @@ void Sample(const PixelPlane& picture, const TurnedPlacement& placement, const B
             // Clear corners of a round picture cost no arithmetic.
             if ((c00 | c01 | c10 | c11) == 0) continue;
             std::uint32_t sample;
+            if (c00 == c01 && c00 == c10 && c00 == c11) {
+                // Inside a flat colour every weighting gives the colour itself: (c·(256 − w) +
+                // c·w + 128) / 256 rounds down to c.
+                sample = Tinted(c00);
+            }
 #if defined(__SSE2__)
             // Draws every frame; a copy, made once, keeps to the plain arithmetic, so that the two
             // can be held against each other.
-            if (kBlend && uniform) {
+            else if (kBlend && uniform) {
                 sample = SampledAtOnce(c00, c01, c10, c11, fu, fv, alphaFactor);
-            } else
+            }
 #endif
-            if (uniform) {
-                sample = Between(Between(c00, c01, fu), Between(c10, c11, fu), fv);
-                if (alphaFactor != 256) sample = ScaledRounded(sample, alphaFactor);
-            } else {
-                sample = Between(Between(c00, c01, fu), Between(c10, c11, fu), fv);
-                std::uint32_t tinted = 0;
-                for (int k = 0; k < 4; ++k) tinted |= (((sample >> (8 * k)) & 0xFFu) * factors[k] + 128) >> 8 << (8 * k);
-                sample = tinted;
+            else {
+                sample = Tinted(Between(Between(c00, c01, fu), Between(c10, c11, fu), fv));
             }
             const std::uint32_t alpha = (sample >> alphaShift) & 0xFFu;
             if (alpha == 0) continue;

@@ -288,4 +288,26 @@ TEST(TurnedPictureBlit, AKeptCopyOfATurnedDrawLeavesTheVeryPixelsOfTheDraw) {
     }
 }
 
+TEST(TurnedPictureBlit, AFlatColourIsTintedAndBlendedInsideAsAtItsEdges) {
+    // Cartoon pictures are mostly flat colours, where all four taps of a sample are alike.
+    Pixels flat{12, 10, std::vector<std::uint32_t>(12 * 10, 0xC8305A8Cu)}; // alpha 200, premultiplied
+    const Case cases[] = {
+        {"as it is", {14.0f, 9.0f, 30.0f, 25.0f, 0.5f, 0.5f, 23.0f}},
+        {"half transparent", {14.0f, 9.0f, 30.0f, 25.0f, 0.5f, 0.5f, -0.375f}, Tint(255, 255, 255, 128)},
+        {"tinted", {14.0f, 9.0f, 30.0f, 25.0f, 0.5f, 0.5f, 140.0f}, Tint(90, 255, 160, 255)},
+    };
+    for (const Case& c : cases) {
+        Pixels drawn = Surface(kW, kH);
+        const Pixels before = drawn;
+        BlitTurnedPicture(flat.plane(), drawn.plane(), c.placement, c.tint, c.clip);
+        const Pixels expected = Reference(flat, before, c.placement, c.tint, c.clip);
+        int worst = 0;
+        for (std::size_t i = 0; i < drawn.data.size(); ++i) {
+            for (int k = 0; k < 4; ++k) worst = std::max(worst, std::abs(Byte(drawn.data[i], k) - Byte(expected.data[i], k)));
+        }
+        ASSERT_NE(drawn.data, before.data) << c.what << ": nothing drawn";
+        EXPECT_LE(worst, 4) << c.what;
+    }
+}
+
 } // namespace
