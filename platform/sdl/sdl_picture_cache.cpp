@@ -201,6 +201,8 @@ SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileSta
         Fail(file, state, "SVG not rasterised at its drawn size: " + error);
         return nullptr;
     }
+    // Only the drawn size's pixels: a row past it is cut off below.
+    Measure(*surface, width, height, DrawnSizeName(state.id, width, height));
     if (surface->w == width && surface->h == height) {
         SdlTexturePtr texture = ToTexture(surface.get());
         if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());
@@ -326,6 +328,19 @@ bool SdlPictureCache::TakePrepared(std::uint64_t key, int width, int height, Sdl
     return true;
 }
 
+void SdlPictureCache::Measure(SDL_Surface& surface, int width, int height, std::uint64_t picture) {
+    if (!measureCoverage_ || static_cast<long long>(width) * height < kLeastMeasuredPixels) return;
+    RasterCoverage coverage{{0, 0, width, height}, {0, 0, width, height}};
+    if (surface.format->Amask != 0 && surface.format->BytesPerPixel == 4 && SDL_LockSurface(&surface) == 0) {
+        int alphaByte = surface.format->Ashift / 8;
+        if (SDL_BYTEORDER == SDL_BIG_ENDIAN) alphaByte = 3 - alphaByte;
+        coverage = platform::MeasureCoverage(static_cast<const std::uint8_t*>(surface.pixels), width, height,
+                                             surface.pitch, alphaByte, kCoverageBlock);
+        SDL_UnlockSurface(&surface);
+    }
+    coverage_[picture] = MeasuredCoverage{width, height, coverage};
+}
+
 SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& state, std::uint64_t key, int width,
                                          int height) {
     std::string error;
@@ -340,17 +355,7 @@ SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& sta
         Fail(file, state, "SVG not rasterised: " + error);
         return nullptr;
     }
-    if (measureCoverage_ && static_cast<long long>(surface->w) * surface->h >= kLeastMeasuredPixels) {
-        RasterCoverage coverage{{0, 0, surface->w, surface->h}, {0, 0, surface->w, surface->h}};
-        if (surface->format->Amask != 0 && surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface.get()) == 0) {
-            int alphaByte = surface->format->Ashift / 8;
-            if (SDL_BYTEORDER == SDL_BIG_ENDIAN) alphaByte = 3 - alphaByte;
-            coverage = platform::MeasureCoverage(static_cast<const std::uint8_t*>(surface->pixels), surface->w,
-                                                 surface->h, surface->pitch, alphaByte, kCoverageBlock);
-            SDL_UnlockSurface(surface.get());
-        }
-        coverage_[key] = MeasuredCoverage{surface->w, surface->h, coverage};
-    }
+    Measure(*surface, surface->w, surface->h, key);
     if (rowRunsFrom_ > 0 && static_cast<long long>(surface->w) * surface->h >= rowRunsFrom_ &&
         surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface.get()) == 0) {
         rowRuns_[key] = platform::MeasureRowRuns(static_cast<const std::uint8_t*>(surface->pixels), surface->w,

@@ -77,7 +77,7 @@ public:
     void EndFrame();
 
     /// Large rasters made from now on are measured for how they cover what lies beneath them
-    /// (CoverageOf): worth it only where a frame is drawn again in parts, and only for Get's rasters.
+    /// (CoverageOf): worth it only where a frame is drawn again in parts.
     void MeasureCoverage(bool on) { measureCoverage_ = on; }
     /// How the raster Get named `picture` covers what lies beneath it, when it was measured and is
     /// width x height pixels; null otherwise.
@@ -118,6 +118,9 @@ private:
     const std::string* Source(const std::string& file, FileState& state);
     SDL_Texture* GetSvg(const std::string& file, FileState& state, float width, float height, std::uint64_t& key);
     SdlTexturePtr Rasterise(const std::string& file, FileState& state, std::uint64_t key, int width, int height);
+    /// Keeps how the top left width x height pixels of a raster cover what lies beneath them, under
+    /// the name of its pixels, when coverage is measured and the raster is large enough to be worth it.
+    void Measure(SDL_Surface& surface, int width, int height, std::uint64_t picture);
     /// The prepared raster under `key`, when one of that size was prepared (false, and the raster
     /// is to be made here, when none was).
     bool TakePrepared(std::uint64_t key, int width, int height, SdlSurfacePtr& surface, std::string& error);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "platform/sdl/dirty_rectangles.h"
 #include "platform/sdl/raster_coverage.h"
+#include "platform/sdl/sdl_backdrop_crop.h"
 #include "platform/sdl/sdl_drawn_size_copies.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_picture_cache.h"
@@ -11,6 +12,7 @@
 #include "platform/sdl/sdl_turned_picture_sources.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/scenery_shifts.h"
+#include "platform/sdl/settled_layer_changes.h"
 #include "platform/sdl/turned_picture_blit.h"
 #include "platform/sdl/turned_picture_copies.h"
 
@@ -48,6 +50,12 @@ constexpr double kTurnedCopyScreens = 0.5;
 std::size_t ScreensOfBytes(double screens, const SDL_Rect& size) {
     return static_cast<std::size_t>(screens * static_cast<double>(size.w) * static_cast<double>(size.h) * 4.0);
 }
+// The sky drifts up or down by a pixel every few frames: the part of it kept stretched reaches this
+// far past the screen's sides and past its top and bottom, and is stretched again once the sky has
+// drifted beyond it. At 1080x2340 that part is 11 MB; SDL's own draw made a stretch of all of the
+// sky, twice that, every time.
+constexpr int kBackdropMarginX = 8;
+constexpr int kBackdropMarginY = 128;
 
 SDL_Rect OutputSize(SDL_Renderer* renderer) {
     SDL_Rect size{0, 0, 1, 1};
@@ -275,6 +283,9 @@ struct SdlRenderBackend::Impl {
             drawnSizes.emplace(renderer.get(), ScreensOfBytes(kDrawnSizeScreens, size));
             turnedSources.emplace(renderer.get(), ScreensOfBytes(kTurnedSourceScreens, size));
             turnedCopies.emplace(ScreensOfBytes(kTurnedCopyScreens, size));
+            // What the world in front of the sky hides of it is left out when the sky moves.
+            pictures.MeasureCoverage(true);
+            backdropCrop.emplace(renderer.get(), kBackdropMarginX, kBackdropMarginY);
             MakeComposite();
         }
     }
@@ -332,6 +343,10 @@ struct SdlRenderBackend::Impl {
     void Draw(const engine::DrawList& list, engine::Color clear);
     void Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset, const SDL_Rect& screenClip,
                 std::size_t back);
+    /// What the entry at `index` leaves on the surface when drawn, and where (`settled`: drawn into
+    /// the composite).
+    DrawnEntry SurveyEntry(std::size_t index, const engine::DrawList::Entry& entry, std::uint64_t placing,
+                           bool inset, engine::Vector2 offset, const SDL_Rect& screenClip, bool settled);
     /// Draws entries [begin, end) over the area (all of the surface when null), on the clear colour
     /// or on what `back` holds there.
     void DrawArea(const engine::DrawList& list, engine::Color clear, bool inset, const SDL_Rect* area,
@@ -339,8 +354,17 @@ struct SdlRenderBackend::Impl {
     /// How many entries at the back of this frame the composite holds, drawn into it anew if need be.
     std::size_t Compose(const engine::DrawList& list, engine::Color clear, bool inset, std::uint64_t setting);
     /// What the entries at the back stand for while the composite holds them: it changes each time
-    /// the composite is drawn anew, so then everything is drawn again.
-    std::uint64_t ComposedFingerprint(std::size_t i) const { return Mixed(nowPlaced[i], composite->generation); }
+    /// the composite is drawn anew, so then everything is drawn again. Where it is drawn again only
+    /// in parts, those parts are the frame's changes (settledRedrawn).
+    std::uint64_t ComposedFingerprint(std::size_t i) const { return Mixed(Mixed(0xC0FF05Eull, i), composite->generation); }
+    /// Draws again only where the entries the composite holds changed, when that is less than all
+    /// of it: how many entries it holds then; 0 when it is to be drawn anew.
+    std::size_t UpdateComposite(const engine::DrawList& list, engine::Color clear, bool inset, std::uint64_t setting);
+    /// The surface matches the composite's size and pixel layout.
+    bool CompositeFits(const SDL_Surface* target) const {
+        return composite && target && target->w == composite->pixels->w && target->h == composite->pixels->h &&
+               target->format->format == composite->pixels->format->format;
+    }
     /// Starts the rasters of entries [begin, end) side by side on the picture cache's workers.
     void Prepare(const engine::DrawList& list, engine::Vector2 offset, std::size_t begin, std::size_t end);
     void PrepareSprite(const engine::SpriteDraw& sprite, engine::Vector2 offset);
@@ -370,6 +394,7 @@ struct SdlRenderBackend::Impl {
     std::optional<SdlDrawnSizeCopies> drawnSizes; ///< software renderer only
     std::optional<SdlTurnedPictureSources> turnedSources; ///< software renderer only
     std::optional<TurnedPictureCopies> turnedCopies;      ///< software renderer only
+    std::optional<SdlBackdropCrop> backdropCrop;         ///< software renderer only
     const SDL_Rect* clipInForce = nullptr; ///< the renderer's clip while DrawArea draws
     /// A GPU renderer on a surface that keeps its pixels between frames (a browser canvas that
     /// preserves its drawing buffer): drawn again only where the frame changed, as in software.
@@ -391,8 +416,10 @@ struct SdlRenderBackend::Impl {
         std::size_t count = 0; ///< entries it holds, from the first
         std::uint64_t setting = 0;
         std::vector<std::uint64_t> fingerprints;
+        std::vector<DrawnEntry> drawn; ///< its entries as drawn into it
         std::uint64_t generation = 0;
     };
+    std::vector<PixelBox> settledRedrawn; ///< where this frame drew the composite again in parts
     std::optional<Composite> composite;
     bool compositeOnSurface = false; ///< the surface holds exactly the composite, drawn there just now
     std::vector<PixelBox> dirty;  ///< where the last Draw drew; the whole surface when drawnAll
@@ -423,7 +450,6 @@ struct SdlRenderBackend::Impl {
 void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, engine::Vector2 offset,
                                     const SDL_Rect& screenClip, std::size_t back) {
     const auto& entries = list.entries();
-    const PixelBox screen = BoxOf(screenClip);
     nowDrawn.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
@@ -433,75 +459,92 @@ void SdlRenderBackend::Impl::Survey(const engine::DrawList& list, bool inset, en
             drawn = DrawnEntry{ComposedFingerprint(i), PixelBox{0, 0, width, height}, false, PixelBox{}};
             continue;
         }
-        drawn = DrawnEntry{nowPlaced[i], PixelBox{}, false, PixelBox{}};
-        const bool clipped = inset && !entry.backdrop;
-        if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
-            const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, false);
-            if (!source.texture) continue;
-            // Copies stretched to the drawn size have the raster's pixels; a raster of another size
-            // or another picture does not.
-            int w = 0;
-            int h = 0;
-            SDL_QueryTexture(source.raster, nullptr, nullptr, &w, &h);
-            drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
-                                      std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
-            drawn.box = ReachOf(source.rect, sprite->pivot, source.degrees, source.turned);
-            if (source.turned) {
-                const TurnedPlacement placement{source.rect.x, source.rect.y, source.rect.width, source.rect.height,
-                                                sprite->pivot.x, sprite->pivot.y, source.degrees, sprite->flipX,
-                                                sprite->flipY};
-                drawn.box = drawn.box.United(TurnedReach(placement, w, h));
-            } else if (keepsPixels) {
-                if (const RasterCoverage* coverage = pictures.CoverageOf(source.picture, w, h)) {
-                    // Only what the raster does not leave see-through is drawn, and what it covers
-                    // fully hides all behind it.
-                    drawn.box = coverage->content.empty() ? PixelBox{}
-                                                          : drawn.box.Intersected(ReachOfTexels(coverage->content, source.rect, w, h));
-                    if (ToByte(sprite->tint.a) == 255) drawn.opaque = InsideTexels(coverage->opaque, source.rect, w, h);
-                }
-                if (!clipped && PlacedAtWholePixels(*sprite, width, height)) NoteShift(i, entry, source, w, h);
-            }
-            SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h);
-            const PixelBox placed{static_cast<int>(source.rect.x), static_cast<int>(source.rect.y),
-                                  static_cast<int>(source.rect.x) + static_cast<int>(source.rect.width),
-                                  static_cast<int>(source.rect.y) + static_cast<int>(source.rect.height)};
-            // A stretch on the fly scales whatever the clip leaves of it, unless it reaches past
-            // the surface (then it is stretched whole and cut after). A turned picture is mapped
-            // back pixel by pixel, so an area cuts it exactly, as a GPU cuts any draw.
-            drawn.drawnWhole = drawnSizes && !source.turned &&
-                               (w != placed.right - placed.left || h != placed.bottom - placed.top) &&
-                               PixelBox{0, 0, width, height}.Contains(placed);
-        } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
-            if (text->color.a <= 0.0f) continue;
-            const SdlTextCache::Rendered* rendered = texts.Get(*text);
-            if (!rendered) continue;
-            const TextPlace place = PlaceText(*text, offset, rendered->width, rendered->height);
-            const engine::Rect& spot = place.spot;
-            if (text->rotation == 0.0f || spot.width <= 0.0f || spot.height <= 0.0f) {
-                drawn.box = ReachOf(spot, {}, 0.0f, false);
-            } else {
-                const engine::Vector2 pivot{(place.centre.x - spot.x) / spot.width, (place.centre.y - spot.y) / spot.height};
-                drawn.box = ReachOf(spot, pivot, text->rotation, true);
-            }
-        } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
-            drawn.box = ReachOf({rect->rect.x + offset.x, rect->rect.y + offset.y, rect->rect.width, rect->rect.height},
-                                {}, 0.0f, false);
-        } else if (const auto* stream = std::get_if<engine::StreamDraw>(&entry.item)) {
-            // A video's frame changes behind the same picture: drawn again every time.
-            drawn.fingerprint = Mixed(drawn.fingerprint, ++streamFrames);
-            drawn.box = ReachOf({stream->rect.x + offset.x, stream->rect.y + offset.y, stream->rect.width,
-                                 stream->rect.height},
-                                {}, 0.0f, false);
-            drawn.drawnWhole = true;
-        }
-        if (clipped) {
-            drawn.box = drawn.box.Intersected(screen);
-            drawn.opaque = drawn.opaque.Intersected(screen);
-        }
-        if (drawn.box.empty()) drawn.box = PixelBox{};
-        drawn.opaque = drawn.opaque.Intersected(drawn.box);
-        if (drawn.opaque.empty()) drawn.opaque = PixelBox{};
+        drawn = SurveyEntry(i, entry, nowPlaced[i], inset, offset, screenClip, false);
     }
+}
+
+DrawnEntry SdlRenderBackend::Impl::SurveyEntry(std::size_t index, const engine::DrawList::Entry& entry,
+                                               std::uint64_t placing, bool inset, engine::Vector2 offset,
+                                               const SDL_Rect& screenClip, bool settled) {
+    const PixelBox screen = BoxOf(screenClip);
+    DrawnEntry drawn{placing, PixelBox{}, false, PixelBox{}};
+    const bool clipped = inset && !entry.backdrop;
+    if (const auto* sprite = std::get_if<engine::SpriteDraw>(&entry.item)) {
+        const SpriteSource source = SourceOf(*sprite, offset, clipped ? &screenClip : nullptr, settled);
+        if (!source.texture) return drawn;
+        // Copies stretched to the drawn size have the raster's pixels; a raster of another size
+        // or another picture does not.
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(source.raster, nullptr, nullptr, &w, &h);
+        drawn.fingerprint = Mixed(Mixed(drawn.fingerprint, source.picture),
+                                  std::uint64_t{static_cast<std::uint32_t>(w)} << 32 | static_cast<std::uint32_t>(h));
+        drawn.box = ReachOf(source.rect, sprite->pivot, source.degrees, source.turned);
+        if (source.turned) {
+            const TurnedPlacement placement{source.rect.x, source.rect.y, source.rect.width, source.rect.height,
+                                            sprite->pivot.x, sprite->pivot.y, source.degrees, sprite->flipX,
+                                            sprite->flipY};
+            drawn.box = drawn.box.United(TurnedReach(placement, w, h));
+        }
+        const int rasterW = w;
+        const int rasterH = h;
+        SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h);
+        const PixelBox placed{static_cast<int>(source.rect.x), static_cast<int>(source.rect.y),
+                              static_cast<int>(source.rect.x) + static_cast<int>(source.rect.width),
+                              static_cast<int>(source.rect.y) + static_cast<int>(source.rect.height)};
+        // A stretch on the fly scales whatever the clip leaves of it, unless it reaches past
+        // the surface (then it is stretched whole and cut after). A turned picture is mapped
+        // back pixel by pixel, so an area cuts it exactly, as a GPU cuts any draw.
+        drawn.drawnWhole = drawnSizes && !source.turned &&
+                           (w != placed.right - placed.left || h != placed.bottom - placed.top) &&
+                           PixelBox{0, 0, width, height}.Contains(placed);
+        // A draw stretched on the fly and cut changes pixels anywhere in it: its box stays whole.
+        if (!source.turned && !drawn.drawnWhole && (keepsPixels || drawnSizes)) {
+            if (const RasterCoverage* coverage = pictures.CoverageOf(source.picture, rasterW, rasterH)) {
+                // Only what the raster does not leave see-through is drawn, and what it covers
+                // fully hides all behind it.
+                drawn.box = coverage->content.empty()
+                                ? PixelBox{}
+                                : drawn.box.Intersected(ReachOfTexels(coverage->content, source.rect, rasterW, rasterH));
+                if (ToByte(sprite->tint.a) == 255) {
+                    drawn.opaque = InsideTexels(coverage->opaque, source.rect, rasterW, rasterH);
+                }
+            }
+            if (keepsPixels && !settled && !clipped && PlacedAtWholePixels(*sprite, width, height)) {
+                NoteShift(index, entry, source, rasterW, rasterH);
+            }
+        }
+    } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
+        if (text->color.a <= 0.0f) return drawn;
+        const SdlTextCache::Rendered* rendered = texts.Get(*text);
+        if (!rendered) return drawn;
+        const TextPlace place = PlaceText(*text, offset, rendered->width, rendered->height);
+        const engine::Rect& spot = place.spot;
+        if (text->rotation == 0.0f || spot.width <= 0.0f || spot.height <= 0.0f) {
+            drawn.box = ReachOf(spot, {}, 0.0f, false);
+        } else {
+            const engine::Vector2 pivot{(place.centre.x - spot.x) / spot.width, (place.centre.y - spot.y) / spot.height};
+            drawn.box = ReachOf(spot, pivot, text->rotation, true);
+        }
+    } else if (const auto* rect = std::get_if<engine::RectDraw>(&entry.item)) {
+        drawn.box = ReachOf({rect->rect.x + offset.x, rect->rect.y + offset.y, rect->rect.width, rect->rect.height},
+                            {}, 0.0f, false);
+    } else if (const auto* stream = std::get_if<engine::StreamDraw>(&entry.item)) {
+        // A video's frame changes behind the same picture: drawn again every time.
+        drawn.fingerprint = Mixed(drawn.fingerprint, ++streamFrames);
+        drawn.box = ReachOf({stream->rect.x + offset.x, stream->rect.y + offset.y, stream->rect.width,
+                             stream->rect.height},
+                            {}, 0.0f, false);
+        drawn.drawnWhole = true;
+    }
+    if (clipped) {
+        drawn.box = drawn.box.Intersected(screen);
+        drawn.opaque = drawn.opaque.Intersected(screen);
+    }
+    if (drawn.box.empty()) drawn.box = PixelBox{};
+    drawn.opaque = drawn.opaque.Intersected(drawn.box);
+    if (drawn.opaque.empty()) drawn.opaque = PixelBox{};
+    return drawn;
 }
 
 void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color clear) {
@@ -548,8 +591,10 @@ void SdlRenderBackend::Impl::Draw(const engine::DrawList& list, engine::Color cl
         dirty = DirtyRectangles(lastDrawn, moves.moved == 0 ? nowDrawn : matching, whole, kKeptCanvas, moves.within);
         if (moves.moved > 0) ++shiftedFrames;
     } else {
-        dirty = DirtyRectangles(lastDrawn, nowDrawn, whole);
+        dirty = settledRedrawn.empty() ? DirtyRectangles(lastDrawn, nowDrawn, whole)
+                                       : DirtyRectangles(lastDrawn, WithRedrawnAreas(nowDrawn, settledRedrawn), whole);
     }
+    settledRedrawn.clear();
     if (!drawnAll && dirty.size() == 1 && dirty.front() == whole) drawnAll = true;
     const std::size_t count = list.entries().size();
     drawnPixels = 0;
@@ -581,9 +626,11 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
         return count <= nowPlaced.size() && count <= other.size() &&
                std::equal(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(count), nowPlaced.begin());
     };
+    settledRedrawn.clear();
     if (composite->count > 0 && setting == composite->setting && samePrefix(composite->fingerprints, composite->count)) {
         return composite->count;
     }
+    if (const std::size_t held = UpdateComposite(list, clear, inset, setting)) return held;
     // The same entries at the back as the last frame, placed the same, are the settled layers.
     std::size_t settled = 0;
     if (setting == lastSetting) {
@@ -606,10 +653,7 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
     composite->count = 0;
     ++composite->generation;
     SDL_Surface* target = TargetSurface();
-    const auto fits = [&] {
-        return composite && target && target->w == composite->pixels->w && target->h == composite->pixels->h &&
-               target->format->format == composite->pixels->format->format;
-    };
+    const auto fits = [&] { return CompositeFits(target); };
     if (settled == 0 || !target) return 0;
     if (!fits()) {
         // The window made its surface again, in another size or layout.
@@ -629,7 +673,59 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
     composite->count = settled;
     composite->setting = setting;
     composite->fingerprints.assign(nowPlaced.begin(), nowPlaced.begin() + static_cast<std::ptrdiff_t>(settled));
+    const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+    const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+                              static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    composite->drawn.resize(settled);
+    for (std::size_t i = 0; i < settled; ++i) {
+        composite->drawn[i] = SurveyEntry(i, list.entries()[i], nowPlaced[i], inset, offset, screenClip, true);
+    }
     return settled;
+}
+
+std::size_t SdlRenderBackend::Impl::UpdateComposite(const engine::DrawList& list, engine::Color clear, bool inset,
+                                                    std::uint64_t setting) {
+    const std::size_t held = composite->count;
+    const auto& entries = list.entries();
+    if (held == 0 || setting != composite->setting || held > entries.size() || composite->drawn.size() != held ||
+        !CompositeFits(TargetSurface())) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < held; ++i) {
+        if (std::holds_alternative<engine::StreamDraw>(entries[i].item)) return 0;
+    }
+    // Only where the whole composite would be drawn again with every entry it holds (the first
+    // change since the last frame is a picture over all of the surface, the sky): any other change
+    // leaves the entries from it on out of the composite, drawn as moving ones are, at the sizes a
+    // moving picture gets.
+    if (setting != lastSetting) return 0;
+    std::size_t first = 0;
+    while (first < held && first < lastPlaced.size() && nowPlaced[first] == lastPlaced[first]) ++first;
+    const engine::Rect& viewport = list.viewport();
+    if (first == held || !CoversSurface(entries[first], inset, viewport)) return 0;
+    const engine::Vector2 offset = inset ? engine::Vector2{viewport.x, viewport.y} : engine::Vector2{};
+    const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+                              static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    Prepare(list, offset, 0, held);
+    // DrawArea below skips the entries whose boxes miss its area.
+    nowDrawn.resize(entries.size());
+    for (std::size_t i = 0; i < held; ++i) nowDrawn[i] = SurveyEntry(i, entries[i], nowPlaced[i], inset, offset, screenClip, true);
+    std::vector<DrawnEntry> now(nowDrawn.begin(), nowDrawn.begin() + static_cast<std::ptrdiff_t>(held));
+    const std::optional<std::vector<PixelBox>> changes = SettledLayerChanges(composite->drawn, now, PixelBox{0, 0, width, height});
+    if (!changes) return 0;
+    // Drawn on the surface and kept from there, as when it is drawn anew; the frame then draws
+    // everything in front over these areas.
+    drawingComposite = true;
+    for (const PixelBox& box : *changes) {
+        const SDL_Rect area = RectOf(box);
+        DrawArea(list, clear, inset, &area, 0, held, false);
+        CopyComposite(&area, true);
+    }
+    drawingComposite = false;
+    composite->fingerprints.assign(nowPlaced.begin(), nowPlaced.begin() + static_cast<std::ptrdiff_t>(held));
+    composite->drawn = std::move(now);
+    settledRedrawn = *changes;
+    return held;
 }
 
 void SdlRenderBackend::Impl::DrawArea(const engine::DrawList& list, engine::Color clear, bool inset,
@@ -825,6 +921,12 @@ void SdlRenderBackend::Impl::DrawSprite(const engine::SpriteDraw& sprite, engine
     const SDL_FRect dst{r.x, r.y, r.width, r.height};
     const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
     if (sprite.rotation == 0.0f && flip == 0) {
+        // The whole pixels SDL's software renderer cuts the rectangle down to.
+        const SDL_Rect drawn{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                             static_cast<int>(r.height)};
+        if (backdropCrop && texture == source.raster && backdropCrop->Draw(texture, source.picture, drawn, width, height)) {
+            return;
+        }
         SDL_RenderCopyF(renderer.get(), texture, nullptr, &dst);
         return;
     }
@@ -1149,7 +1251,7 @@ SdlRenderBackend::Stats SdlRenderBackend::stats() const {
     s.shiftedFrames = impl_->shiftedFrames;
     if (impl_->drawnSizes) {
         s.drawnSizeCopies = impl_->drawnSizes->count();
-        s.drawnSizeBytes = impl_->drawnSizes->bytes();
+        s.drawnSizeBytes = impl_->drawnSizes->bytes() + impl_->backdropCrop->bytes();
     }
     if (impl_->turnedSources) {
         s.turnedSources = impl_->turnedSources->count();

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -36,6 +40,39 @@ inline std::uint32_t Between(std::uint32_t a, std::uint32_t b, std::uint32_t w) 
     const std::uint32_t odd = ((((a >> 8) & kLanes) * v + ((b >> 8) & kLanes) * w + kHalf) >> 8) & kLanes;
     return even | odd << 8;
 }
+
+#if defined(__SSE2__)
+/// Between(Between(c00, c01, fu), Between(c10, c11, fu), fv), then each channel times `factor`
+/// / 256 rounded as ScaledRounded does (256 leaves it): the same arithmetic, every channel of the
+/// four taps at once in 16-bit lanes. No sum passes 255 × 256 + 128, so no lane overflows.
+inline std::uint32_t SampledAtOnce(std::uint32_t c00, std::uint32_t c01, std::uint32_t c10, std::uint32_t c11,
+                                   std::uint32_t fu, std::uint32_t fv, std::uint32_t factor) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i taps = _mm_set_epi32(static_cast<int>(c11), static_cast<int>(c10), static_cast<int>(c01),
+                                       static_cast<int>(c00));
+    // The left taps' channels in the low four lanes, the right ones' in the high four.
+    const __m128i acrossU = _mm_set_epi16(static_cast<short>(fu), static_cast<short>(fu), static_cast<short>(fu),
+                                          static_cast<short>(fu), static_cast<short>(256 - fu),
+                                          static_cast<short>(256 - fu), static_cast<short>(256 - fu),
+                                          static_cast<short>(256 - fu));
+    const __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(taps, zero), acrossU);
+    const __m128i bottom = _mm_mullo_epi16(_mm_unpackhi_epi8(taps, zero), acrossU);
+    // The top row's blend in the low lanes, the bottom row's in the high ones.
+    const __m128i rows = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom)), half), 8);
+    const __m128i acrossV = _mm_set_epi16(static_cast<short>(fv), static_cast<short>(fv), static_cast<short>(fv),
+                                          static_cast<short>(fv), static_cast<short>(256 - fv),
+                                          static_cast<short>(256 - fv), static_cast<short>(256 - fv),
+                                          static_cast<short>(256 - fv));
+    const __m128i weighted = _mm_mullo_epi16(rows, acrossV);
+    __m128i sample = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
+    if (factor != 256) {
+        sample = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sample, _mm_set1_epi16(static_cast<short>(factor))), half), 8);
+    }
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
+}
+#endif
 
 /// A byte 0 to 255 as a factor 0 to 256, so that 255 leaves a channel as it is.
 inline std::uint32_t Factor(std::uint32_t byte) { return byte + (byte >> 7); }
@@ -160,6 +197,12 @@ void Sample(const PixelPlane& picture, const TurnedPlacement& placement, const B
     const Mapping m = MappingOf(placement, w, h);
     const auto stepU = static_cast<std::int64_t>(std::llround(m.u.stepX * kOne));
     const auto stepV = static_cast<std::int64_t>(std::llround(m.v.stepX * kOne));
+    const auto Tinted = [&](std::uint32_t sample) {
+        if (uniform) return alphaFactor == 256 ? sample : ScaledRounded(sample, alphaFactor);
+        std::uint32_t tinted = 0;
+        for (int k = 0; k < 4; ++k) tinted |= (((sample >> (8 * k)) & 0xFFu) * factors[k] + 128) >> 8 << (8 * k);
+        return tinted;
+    };
     const auto* source = reinterpret_cast<const unsigned char*>(picture.pixels);
     const auto tap = [&](int x, int y) -> std::uint32_t {
         if (x < 0 || y < 0 || x >= w || y >= h) return 0;
@@ -206,13 +249,21 @@ void Sample(const PixelPlane& picture, const TurnedPlacement& placement, const B
             }
             // Clear corners of a round picture cost no arithmetic.
             if ((c00 | c01 | c10 | c11) == 0) continue;
-            std::uint32_t sample = Between(Between(c00, c01, fu), Between(c10, c11, fu), fv);
-            if (uniform) {
-                if (alphaFactor != 256) sample = ScaledRounded(sample, alphaFactor);
-            } else {
-                std::uint32_t tinted = 0;
-                for (int k = 0; k < 4; ++k) tinted |= (((sample >> (8 * k)) & 0xFFu) * factors[k] + 128) >> 8 << (8 * k);
-                sample = tinted;
+            std::uint32_t sample;
+            if (c00 == c01 && c00 == c10 && c00 == c11) {
+                // Inside a flat colour every weighting gives the colour itself: (c·(256 − w) +
+                // c·w + 128) / 256 rounds down to c.
+                sample = Tinted(c00);
+            }
+#if defined(__SSE2__)
+            // Draws every frame; a copy, made once, keeps to the plain arithmetic, so that the two
+            // can be held against each other.
+            else if (kBlend && uniform) {
+                sample = SampledAtOnce(c00, c01, c10, c11, fu, fv, alphaFactor);
+            }
+#endif
+            else {
+                sample = Tinted(Between(Between(c00, c01, fu), Between(c10, c11, fu), fv));
             }
             const std::uint32_t alpha = (sample >> alphaShift) & 0xFFu;
             if (alpha == 0) continue;

@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -60,6 +61,11 @@ public:
                            R"(<rect width="40" height="64" fill="#3080c0"/><circle cx="20" cy="30" r="14" fill="#f0d020" fill-opacity="0.6"/></svg>)"},
             {"T/hill.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20">)"
                            R"(<ellipse cx="25" cy="20" rx="25" ry="14" fill="#40a040"/></svg>)"},
+            // Opaque below its skyline and see-through above it, drawn large enough to be measured
+            // for what it hides.
+            {"T/world.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
+                            R"(<path d="M0 24 Q15 10 30 22 T60 18 V60 H0 Z" fill="#507030"/>)"
+                            R"(<rect x="8" y="30" width="12" height="8" fill="#fff" fill-opacity="0.4"/></svg>)"},
             {"T/piece.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
                             R"(<circle cx="8" cy="8" r="7" fill="#c03030" stroke="#000" stroke-opacity="0.5"/></svg>)"},
         };
@@ -109,9 +115,9 @@ DrawList Scene(float skyY, float pieceX, Rect viewport = {}) {
 
 class SoftwareDrawingTest : public testsupport::SdlSuite {
 protected:
-    std::unique_ptr<platform::SdlRenderBackend> Backend() {
+    std::unique_ptr<platform::SdlRenderBackend> Backend(int width = kWidth, int height = kHeight) {
         std::string error;
-        auto backend = platform::SdlRenderBackend::CreateOffscreen(kWidth, kHeight, pictures_, error);
+        auto backend = platform::SdlRenderBackend::CreateOffscreen(width, height, pictures_, error);
         EXPECT_TRUE(backend) << error;
         return backend;
     }
@@ -135,8 +141,8 @@ protected:
     }
 
     /// The frame as a backend that never drew before draws it.
-    std::vector<Uint8> Fresh(const DrawList& list, Color clear = kClear) {
-        auto backend = Backend();
+    std::vector<Uint8> Fresh(const DrawList& list, Color clear = kClear, int width = kWidth, int height = kHeight) {
+        auto backend = Backend(width, height);
         backend->Present(list, clear);
         return Pixels(*backend);
     }
@@ -324,6 +330,116 @@ TEST_F(SoftwareDrawingTest, FramesDrawnOnlyWhereTheyChangedMatchFreshDrawsFrameA
             const DrawList list = scene(frame);
             backend->Present(list, kClear);
             ASSERT_EQ(Differing(Pixels(*backend), Fresh(list)), 0u) << c.motion << ", frame " << frame;
+        }
+    }
+}
+
+TEST_F(SoftwareDrawingTest, ASkyDriftingBehindOpaqueAndSeeThroughSettledLayersMatchesAFreshDrawEveryFrame) {
+    // Large enough that the world's raster is measured for what it hides; the sky is a PNG
+    // stretched past every edge of the surface, as a sky larger than its raster is.
+    constexpr int kW = 600;
+    constexpr int kH = 900;
+    const auto scene = [](float skyY, int frame) {
+        DrawList list;
+        list.AddBackdrop(0, -30, Sprite("T/badge.png", {-20.5f, skyY, 640.3f, 1400.7f}));
+        list.Add(0, -20, Sprite("T/world.svg", {0.0f, 300.0f, 600.0f, 600.0f}));
+        // See-through over the sky and over the world.
+        list.Add(0, -10, Sprite("T/back.svg", {350.0f, 180.0f, 120.0f, 192.0f}, 0.0f, 0.7f));
+        engine::RectDraw haze;
+        haze.rect = {0.0f, 240.0f, 600.0f, 20.0f};
+        haze.color = Color{1.0f, 1.0f, 1.0f, 0.25f};
+        list.Add(0, -5, haze);
+        // In front, moving: one over the sky, one turned over the world's opaque part.
+        const float f = static_cast<float>(frame);
+        list.Add(1, 0, Sprite("T/piece.svg", {40.0f + 7.0f * f, 120.3f, 50.0f, 50.0f}));
+        list.Add(1, 1, Sprite("T/piece.svg", {200.0f + 5.0f * f, 600.6f, 60.0f, 60.0f}, 9.0f * f));
+        // At rest in front of the moving ones, over the sky: the same each frame, but what is
+        // behind it changes.
+        list.Add(2, 0, Sprite("T/piece.svg", {480.0f, 60.4f, 44.0f, 44.0f}));
+        engine::RectDraw band;
+        band.rect = {0.0f, 0.0f, 600.0f, 50.0f};
+        band.color = Color{0.0f, 0.0f, 0.0f, 0.4f};
+        list.Add(DrawList::kCanvasLayerBase, 0, band);
+        list.Sort();
+        return list;
+    };
+    struct Case {
+        const char* drift;
+        float step;  ///< how far the sky sinks each frame
+        int frames;
+    };
+    const Case cases[] = {
+        {"a whole pixel every other frame", 0.5f, 12},
+        {"several pixels a frame", 3.0f, 8},
+        // Past the margin kept around the part that shows.
+        {"far, in large steps", 45.0f, 10},
+    };
+    for (const Case& c : cases) {
+        auto backend = Backend(kW, kH);
+        ASSERT_TRUE(backend);
+        for (int frame = 0; frame < c.frames; ++frame) {
+            const DrawList list = scene(-250.2f + c.step * static_cast<float>(frame), frame);
+            backend->Present(list, kClear);
+            ASSERT_EQ(Differing(Pixels(*backend), Fresh(list, kClear, kW, kH)), 0u) << c.drift << ", frame " << frame;
+        }
+    }
+}
+
+TEST_F(SoftwareDrawingTest, APictureStretchedPastTheSurfaceIsDrawnAsSdlAloneDrawsIt) {
+    // SDL's own renderer with the same picture, as the picture cache makes its textures.
+    const auto sdlAlone = [](const SDL_FRect& where, Uint8 alpha) {
+        std::vector<Uint8> pixels;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        const std::string png = BadgePng();
+        SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+        SDL_Texture* texture = renderer && decoded ? SDL_CreateTextureFromSurface(renderer, decoded) : nullptr;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_SetTextureAlphaMod(texture, alpha);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0x1A, 0x23, 0x50, 0xFF);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopyF(renderer, texture, nullptr, &where);
+            SDL_RenderFlush(renderer);
+            for (int y = 0; y < kHeight; ++y) {
+                const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+                pixels.insert(pixels.end(), row, row + kWidth * 4);
+            }
+            SDL_DestroyTexture(texture);
+        }
+        SDL_FreeSurface(decoded);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return pixels;
+    };
+    struct Case {
+        const char* move;
+        float startY;
+        float stepY;
+        float stepX;
+        float alpha;
+    };
+    const Case cases[] = {
+        {"sinks a pixel a frame", -200.4f, 1.0f, 0.0f, 1.0f},
+        {"half transparent, rising in steps past the kept margin", -100.0f, -60.0f, 0.0f, 0.5f},
+        {"sideways and down", -150.0f, 2.0f, -3.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        auto backend = Backend();
+        ASSERT_TRUE(backend);
+        for (int frame = 0; frame < 5; ++frame) {
+            const float f = static_cast<float>(frame);
+            const Rect where{-14.6f + c.stepX * f, c.startY + c.stepY * f, 230.3f, 720.8f};
+            DrawList list;
+            list.AddBackdrop(0, 0, Sprite("T/badge.png", where, 0.0f, c.alpha));
+            list.Sort();
+            backend->Present(list, kClear);
+            const std::vector<Uint8> expected =
+                sdlAlone(SDL_FRect{where.x, where.y, where.width, where.height}, static_cast<Uint8>(std::lround(c.alpha * 255.0f)));
+            ASSERT_FALSE(expected.empty());
+            ASSERT_EQ(Differing(Pixels(*backend), expected), 0u) << c.move << ", frame " << frame;
         }
     }
 }

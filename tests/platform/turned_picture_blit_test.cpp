@@ -265,4 +265,49 @@ TEST(TurnedPictureBlit, ADrawCutIntoPiecesLeavesTheSamePixelsAsTheDrawWhole) {
     }
 }
 
+TEST(TurnedPictureBlit, AKeptCopyOfATurnedDrawLeavesTheVeryPixelsOfTheDraw) {
+    // A pile at rest is drawn from its turned copies, what moves straight from the picture: the
+    // two must not tell apart, to the last bit, whatever the tint, the alpha's byte or the stretch.
+    const Case cases[] = {
+        {"a little turn, blown up", {-6.3f, 2.2f, 71.5f, 40.9f, 0.5f, 0.5f, -0.375f}},
+        {"a twelfth of a turn, shrunk", {20.0f, 12.0f, 9.0f, 7.0f, 0.5f, 0.5f, 30.0f}, Tint(255, 255, 255, 255), kAll, 17, 11},
+        {"half transparent, mirrored", {15.0f, 10.0f, 26.0f, 18.0f, 0.3f, 0.7f, 147.0f, true}, Tint(255, 255, 255, 77)},
+        {"tinted and faded", {15.0f, 10.0f, 26.0f, 18.0f, 0.5f, 0.5f, -63.0f}, Tint(200, 90, 255, 230)},
+        {"alpha in the lowest byte, past the surface's corner", {45.0f, 30.0f, 30.0f, 22.0f, 0.5f, 0.5f, 75.0f},
+         Tint(255, 255, 255, 200, 0)},
+    };
+    for (const Case& c : cases) {
+        const Pixels picture = Picture(c.pictureW, c.pictureH, c.tint.alphaByte);
+        Pixels source = picture;
+        Pixels drawn = Surface(kW, kH);
+        Pixels fromCopy = drawn;
+        BlitTurnedPicture(source.plane(), drawn.plane(), c.placement, c.tint, c.clip);
+        BlitTurnedCopy(MakeTurnedCopy(source.plane(), c.placement, c.tint), fromCopy.plane(), c.clip);
+        ASSERT_NE(drawn.data, Surface(kW, kH).data) << c.what << ": nothing drawn";
+        EXPECT_EQ(drawn.data, fromCopy.data) << c.what;
+    }
+}
+
+TEST(TurnedPictureBlit, AFlatColourIsTintedAndBlendedInsideAsAtItsEdges) {
+    // Cartoon pictures are mostly flat colours, where all four taps of a sample are alike.
+    Pixels flat{12, 10, std::vector<std::uint32_t>(12 * 10, 0xC8305A8Cu)}; // alpha 200, premultiplied
+    const Case cases[] = {
+        {"as it is", {14.0f, 9.0f, 30.0f, 25.0f, 0.5f, 0.5f, 23.0f}},
+        {"half transparent", {14.0f, 9.0f, 30.0f, 25.0f, 0.5f, 0.5f, -0.375f}, Tint(255, 255, 255, 128)},
+        {"tinted", {14.0f, 9.0f, 30.0f, 25.0f, 0.5f, 0.5f, 140.0f}, Tint(90, 255, 160, 255)},
+    };
+    for (const Case& c : cases) {
+        Pixels drawn = Surface(kW, kH);
+        const Pixels before = drawn;
+        BlitTurnedPicture(flat.plane(), drawn.plane(), c.placement, c.tint, c.clip);
+        const Pixels expected = Reference(flat, before, c.placement, c.tint, c.clip);
+        int worst = 0;
+        for (std::size_t i = 0; i < drawn.data.size(); ++i) {
+            for (int k = 0; k < 4; ++k) worst = std::max(worst, std::abs(Byte(drawn.data[i], k) - Byte(expected.data[i], k)));
+        }
+        ASSERT_NE(drawn.data, before.data) << c.what << ": nothing drawn";
+        EXPECT_LE(worst, 4) << c.what;
+    }
+}
+
 } // namespace

@@ -1,0 +1,97 @@
+#include "platform/sdl/sdl_backdrop_crop.h"
+
+namespace platform {
+
+namespace {
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+} // namespace
+
+bool SdlBackdropCrop::StretchedWhole(int sourceW, int sourceH, const SDL_Rect& drawn, int surfaceW, int surfaceH) {
+    if (drawn.w <= 0 || drawn.h <= 0 || (sourceW == drawn.w && sourceH == drawn.h)) return false;
+    return drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > surfaceW || drawn.y + drawn.h > surfaceH;
+}
+
+std::size_t SdlBackdropCrop::bytes() const {
+    return kept_ ? static_cast<std::size_t>(part_.w) * static_cast<std::size_t>(part_.h) * 4 : 0;
+}
+
+bool SdlBackdropCrop::Draw(SDL_Texture* source, std::uint64_t picture, const SDL_Rect& drawn, int surfaceW,
+                           int surfaceH) {
+    int sourceW = 0;
+    int sourceH = 0;
+    if (!source || SDL_QueryTexture(source, nullptr, nullptr, &sourceW, &sourceH) != 0) return false;
+    if (!StretchedWhole(sourceW, sourceH, drawn, surfaceW, surfaceH)) return false;
+    // What of the stretched picture lies on the surface, in its own pixels.
+    const SDL_Rect surface{0, 0, surfaceW, surfaceH};
+    SDL_Rect onSurface{};
+    if (!SDL_IntersectRect(&drawn, &surface, &onSurface)) return true;
+    const SDL_Rect shows{onSurface.x - drawn.x, onSurface.y - drawn.y, onSurface.w, onSurface.h};
+    if (!kept_ || picture != picture_ || drawn.w != drawnW_ || drawn.h != drawnH_ || !Holds(part_, shows)) {
+        if (!Keep(source, picture, drawn, shows)) return false;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_SetTextureBlendMode(kept_.get(), blend);
+    SDL_SetTextureColorMod(kept_.get(), r, g, b);
+    SDL_SetTextureAlphaMod(kept_.get(), a);
+    const SDL_Rect from{shows.x - part_.x, shows.y - part_.y, shows.w, shows.h};
+    return SDL_RenderCopy(renderer_, kept_.get(), &from, &onSurface) == 0;
+}
+
+bool SdlBackdropCrop::Keep(SDL_Texture* source, std::uint64_t picture, const SDL_Rect& drawn, const SDL_Rect& shows) {
+    kept_.reset();
+    SDL_Rect part{shows.x - marginX_, shows.y - marginY_, shows.w + 2 * marginX_, shows.h + 2 * marginY_};
+    const SDL_Rect whole{0, 0, drawn.w, drawn.h};
+    if (!SDL_IntersectRect(&part, &whole, &part)) return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return false;
+    // The layout SDL stretches into for its own draw: any other would round some colours differently.
+    SdlTexturePtr kept(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, part.w, part.h));
+    if (!kept) return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_Texture* drawnOn = SDL_GetRenderTarget(renderer_);
+    const bool clipping = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool made = SDL_SetRenderTarget(renderer_, kept.get()) == 0;
+    if (made) {
+        // Placed so that the kept part lands on this texture: the draw reaches past its edges,
+        // so SDL stretches all of the picture and cuts it, as it does on the surface. Pixels as
+        // they are, alpha included: the tint and the blending come when it is drawn.
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        const SDL_Rect placed{-part.x, -part.y, drawn.w, drawn.h};
+        made = SDL_RenderCopy(renderer_, source, nullptr, &placed) == 0;
+        SDL_SetRenderTarget(renderer_, drawnOn);
+        SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
+    }
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    if (!made) return false;
+    kept_ = std::move(kept);
+    picture_ = picture;
+    drawnW_ = drawn.w;
+    drawnH_ = drawn.h;
+    part_ = part;
+    return true;
+}
+
+} // namespace platform
