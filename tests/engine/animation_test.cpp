@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/frame_step.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 /// Remembers which marks reached its object, and in which frame.
 class MarkListener : public Component {

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_backend.h"
 #include "engine/resources/asset_reader.h"
+#include "tests/support/frame_step.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 /// Every picture is a 40 x 20 SVG, so that a particle's drawn size shows its proportions.
 class WideArt : public AssetReader {

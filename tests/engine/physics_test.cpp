@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_backend.h"
+#include "tests/support/frame_step.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 /// Writes down every trigger and tap callback its object hears, with the other object's name.
 class ContactLog : public Component {

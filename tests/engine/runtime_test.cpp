@@ -2,6 +2,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/single_instance.h"
 #include "engine/render/render_backend.h"
+#include "tests/support/frame_step.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 std::vector<std::string>* gJournal = nullptr;
 

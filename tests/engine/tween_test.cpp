@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/render_backend.h"
 #include "engine/tween/path_tween.h"
+#include "tests/support/frame_step.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 class TweenTest : public ::testing::Test {
 protected:

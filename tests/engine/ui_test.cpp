@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "tests/support/memory_assets.h"
+#include "tests/support/frame_step.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ using engine::Input;
 using engine::Rect;
 using engine::Vector2;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 void ExpectRect(const Rect& actual, const Rect& expected, float tolerance = 0.01f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

@@ -17,14 +17,14 @@ namespace {
 
 using flowtest::MainScreenGame;
 
-struct CoinCase {
+struct MenuCoinCase {
     int coins;
     bool tagShown;
 };
 
-void PrintTo(const CoinCase& c, std::ostream* out) { *out << c.coins << " coins"; }
+void PrintTo(const MenuCoinCase& c, std::ostream* out) { *out << c.coins << " coins"; }
 
-class FreeTag : public ::testing::TestWithParam<CoinCase> {};
+class FreeTag : public ::testing::TestWithParam<MenuCoinCase> {};
 
 TEST_P(FreeTag, ShowsFromTheGiftPriceOn) {
     const int coins = GetParam().coins;
@@ -33,7 +33,7 @@ TEST_P(FreeTag, ShowsFromTheGiftPriceOn) {
     EXPECT_EQ(g.menu().free->activeSelf(), GetParam().tagShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Coins, FreeTag, ::testing::Values(CoinCase{199, false}, CoinCase{200, true}));
+INSTANTIATE_TEST_SUITE_P(Coins, FreeTag, ::testing::Values(MenuCoinCase{199, false}, MenuCoinCase{200, true}));
 
 TEST(MainMenu, TheGiftButtonWaitsForTheFirstCoinBonus) {
     for (const bool granted : {false, true}) {

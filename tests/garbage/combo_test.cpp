@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SendDownSpeedTest,
                          ::testing::Values(SendDownCase{"normal", false, -25.0f}, SendDownCase{"slowMotion", true, -50.0f}),
                          [](const ::testing::TestParamInfo<SendDownCase>& c) { return c.param.name; });
 
-struct CoinCase {
+struct ComboCoinCase {
     const char* name;
     int level;
     int size;
@@ -129,12 +129,12 @@ struct CoinCase {
     int every;  ///< the n-th combo of its size pays; 1 for every one, 0 for none
 };
 
-void PrintTo(const CoinCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ComboCoinCase& c, std::ostream* out) { *out << c.name; }
 
-class ComboCoinsTest : public ComboField, public ::testing::WithParamInterface<CoinCase> {};
+class ComboCoinsTest : public ComboField, public ::testing::WithParamInterface<ComboCoinCase> {};
 
 TEST_P(ComboCoinsTest, PaysByModeAndSizeAndCountsTheCombo) {
-    const CoinCase& c = GetParam();
+    const ComboCoinCase& c = GetParam();
     GameManagerSingleton& gm = field.manager();
     gm.level = c.level;
     GarbageItem& lead = field.Piece(2, ConstVars::klvl2Position1, -3.0f);
@@ -158,15 +158,15 @@ TEST_P(ComboCoinsTest, PaysByModeAndSizeAndCountsTheCombo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ComboCoinsTest,
-    ::testing::Values(CoinCase{"basic2", 1, 2, 1, 5}, CoinCase{"basic3", 1, 3, 2, 5}, CoinCase{"basic4", 1, 4, 3, 4},
-                      CoinCase{"basic5", 1, 5, 3, 1}, CoinCase{"pro2", 2, 2, 1, 5}, CoinCase{"pro3", 2, 3, 3, 5},
-                      CoinCase{"pro4", 2, 4, 4, 4}, CoinCase{"pro5", 2, 5, 4, 1}, CoinCase{"master2", 3, 2, 2, 5},
-                      CoinCase{"master3", 3, 3, 4, 5}, CoinCase{"master4", 3, 4, 5, 4}, CoinCase{"master5", 3, 5, 5, 1},
-                      CoinCase{"apprentice2", 4, 2, 1, 4}, CoinCase{"apprentice3", 4, 3, 1, 4},
-                      CoinCase{"apprentice4", 4, 4, 1, 4}, CoinCase{"apprentice5", 4, 5, 2, 1},
-                      CoinCase{"basic6PaysNothingAndIsNotCounted", 1, 6, 0, 0},
-                      CoinCase{"master1PaysNothing", 3, 1, 0, 0}, CoinCase{"noModePaysNothing", 0, 3, 0, 0}),
-    [](const ::testing::TestParamInfo<CoinCase>& c) { return c.param.name; });
+    ::testing::Values(ComboCoinCase{"basic2", 1, 2, 1, 5}, ComboCoinCase{"basic3", 1, 3, 2, 5}, ComboCoinCase{"basic4", 1, 4, 3, 4},
+                      ComboCoinCase{"basic5", 1, 5, 3, 1}, ComboCoinCase{"pro2", 2, 2, 1, 5}, ComboCoinCase{"pro3", 2, 3, 3, 5},
+                      ComboCoinCase{"pro4", 2, 4, 4, 4}, ComboCoinCase{"pro5", 2, 5, 4, 1}, ComboCoinCase{"master2", 3, 2, 2, 5},
+                      ComboCoinCase{"master3", 3, 3, 4, 5}, ComboCoinCase{"master4", 3, 4, 5, 4}, ComboCoinCase{"master5", 3, 5, 5, 1},
+                      ComboCoinCase{"apprentice2", 4, 2, 1, 4}, ComboCoinCase{"apprentice3", 4, 3, 1, 4},
+                      ComboCoinCase{"apprentice4", 4, 4, 1, 4}, ComboCoinCase{"apprentice5", 4, 5, 2, 1},
+                      ComboCoinCase{"basic6PaysNothingAndIsNotCounted", 1, 6, 0, 0},
+                      ComboCoinCase{"master1PaysNothing", 3, 1, 0, 0}, ComboCoinCase{"noModePaysNothing", 0, 3, 0, 0}),
+    [](const ::testing::TestParamInfo<ComboCoinCase>& c) { return c.param.name; });
 
 TEST_F(ComboField, ComboCountsGoToTheLeadPiecesColour) {
     GameManagerSingleton& gm = field.manager();

@@ -3,6 +3,7 @@
 #include "platform/sdl/desktop_share_sheet.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/recording_share_sheet.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::DesktopShareSheet;
 
-/// Sets an environment variable for the scope of a test (unset: nullopt).
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 struct FolderCase {
     const char* name;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_device_services.h"
 #include "platform/services/locale_language.h"
 #include "services/device_language.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,7 @@
 
 namespace {
 
-/// Sets or clears one environment variable for the scope, then puts it back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 // The locale names a desktop gives, as far as the language tables the game is named by.
 const std::pair<const char*, const char*> kLocales[] = {

@@ -90,19 +90,19 @@ TEST(HouseVideo, NoVideoStartsUntilThePlayerAsks) {
     EXPECT_TRUE(g.WaitForGameOverPanel());
 }
 
-struct CoinCase {
+struct VideoCoinCase {
     const char* name;
     Viewer viewer;
     int coinsAfter;
     bool bonusShown;
 };
 
-void PrintTo(const CoinCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const VideoCoinCase& c, std::ostream* out) { *out << c.name; }
 
-class CoinVideo : public testing::TestWithParam<CoinCase> {};
+class CoinVideo : public testing::TestWithParam<VideoCoinCase> {};
 
 TEST_P(CoinVideo, PaysTenOnlyWhenWatchedAndCountsEitherWay) {
-    const CoinCase& c = GetParam();
+    const VideoCoinCase& c = GetParam();
     MainScreenGame g(WithCoins(95));
     GiftDumpster* screen = OpenGiftScreen(g);
     ASSERT_NE(screen, nullptr);
@@ -122,9 +122,9 @@ TEST_P(CoinVideo, PaysTenOnlyWhenWatchedAndCountsEitherWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, CoinVideo,
-                         testing::Values(CoinCase{"Watched", Viewer::WatchesToTheEnd, 105, true},
-                                         CoinCase{"Skipped", Viewer::Skips, 95, false}),
-                         [](const testing::TestParamInfo<CoinCase>& p) { return std::string(p.param.name); });
+                         testing::Values(VideoCoinCase{"Watched", Viewer::WatchesToTheEnd, 105, true},
+                                         VideoCoinCase{"Skipped", Viewer::Skips, 95, false}),
+                         [](const testing::TestParamInfo<VideoCoinCase>& p) { return std::string(p.param.name); });
 
 /// Loses a game above 10 points and takes the continue; false when no video opened.
 bool TakeTheContinue(MainScreenGame& g) {

@@ -5,6 +5,7 @@
 #include "services/sound_manager.h"
 #include "services/sound_manager_prefab.h"
 #include "tests/catalogue/isolated_services.h"
+#include "tests/support/frame_step.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 namespace {
 
 using testsupport::IsolatedServices;
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 SoundManager::Clip Tone(const std::string& name, double seconds) {
     const auto frames = static_cast<std::size_t>(seconds * engine::AudioClip::kSampleRate);

@@ -3,6 +3,7 @@
 //   node tests/web/run.mjs [SITE_DIR]
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { findChromium, havePlaywright } from './chromium.mjs';
@@ -20,7 +21,12 @@ if (missing.length) {
   process.exit(SKIP);
 }
 
+// The longest file first, so that the shorter ones follow each other beside it.
 const tests = ['game_page.test.mjs', 'sharing.test.mjs', 'intro_video.test.mjs', 'start.test.mjs'].map((file) => path.join(here, file));
-const result = spawnSync(process.execPath, ['--test', '--test-reporter=spec', '--test-concurrency=1', ...tests],
+// Each file drives a browser of its own and most of its time goes into waiting on the page, so
+// files run side by side, as many as there are cores to run them (two took a two-core run from
+// about 150 s to 100 s).
+const concurrency = Math.max(1, Math.min(tests.length, os.availableParallelism?.() ?? os.cpus().length));
+const result = spawnSync(process.execPath, ['--test', '--test-reporter=spec', `--test-concurrency=${concurrency}`, ...tests],
   { stdio: 'inherit', env: { ...process.env, BINWHIRL_WEB_SITE: site } });
 process.exit(result.status ?? 1);
