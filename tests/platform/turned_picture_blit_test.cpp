@@ -145,7 +145,7 @@ constexpr int kW = 64;
 constexpr int kH = 48;
 const PixelBox kAll{0, 0, kW, kH};
 
-struct Case {
+struct BlitCase {
     const char* what;
     TurnedPlacement placement;
     ByteTint tint = Tint(255, 255, 255, 255);
@@ -155,7 +155,7 @@ struct Case {
 };
 
 TEST(TurnedPictureBlit, MatchesThePlainReferenceAndLeavesEverythingOutsideItsReachAndClip) {
-    const Case cases[] = {
+    const BlitCase cases[] = {
         {"upright and stretched", {10.3f, 5.6f, 20.5f, 14.2f, 0.5f, 0.5f, 0.0f}},
         {"a twelfth of a turn about its middle", {20.0f, 12.0f, 26.0f, 18.0f, 0.5f, 0.5f, 30.0f}},
         {"a quarter turn about its bottom left corner", {20.0f, 5.0f, 26.0f, 18.0f, 0.0f, 1.0f, 90.0f}},
@@ -171,7 +171,7 @@ TEST(TurnedPictureBlit, MatchesThePlainReferenceAndLeavesEverythingOutsideItsRea
         {"blown up eight times, turned a little", {-20.0f, -14.0f, 104.0f, 72.0f, 0.5f, 0.5f, 8.0f}},
         {"a single pixel", {30.0f, 20.0f, 6.0f, 6.0f, 0.5f, 0.5f, 45.0f}, Tint(255, 255, 255, 255), kAll, 1, 1},
     };
-    for (const Case& c : cases) {
+    for (const BlitCase& c : cases) {
         const Pixels picture = Picture(c.pictureW, c.pictureH, c.tint.alphaByte);
         Pixels drawn = Surface(kW, kH);
         const Pixels before = drawn;
@@ -268,7 +268,7 @@ TEST(TurnedPictureBlit, ADrawCutIntoPiecesLeavesTheSamePixelsAsTheDrawWhole) {
 TEST(TurnedPictureBlit, AKeptCopyOfATurnedDrawLeavesTheVeryPixelsOfTheDraw) {
     // A pile at rest is drawn from its turned copies, what moves straight from the picture: the
     // two must not tell apart, to the last bit, whatever the tint, the alpha's byte or the stretch.
-    const Case cases[] = {
+    const BlitCase cases[] = {
         {"a little turn, blown up", {-6.3f, 2.2f, 71.5f, 40.9f, 0.5f, 0.5f, -0.375f}},
         {"a twelfth of a turn, shrunk", {20.0f, 12.0f, 9.0f, 7.0f, 0.5f, 0.5f, 30.0f}, Tint(255, 255, 255, 255), kAll, 17, 11},
         {"half transparent, mirrored", {15.0f, 10.0f, 26.0f, 18.0f, 0.3f, 0.7f, 147.0f, true}, Tint(255, 255, 255, 77)},
@@ -276,7 +276,7 @@ TEST(TurnedPictureBlit, AKeptCopyOfATurnedDrawLeavesTheVeryPixelsOfTheDraw) {
         {"alpha in the lowest byte, past the surface's corner", {45.0f, 30.0f, 30.0f, 22.0f, 0.5f, 0.5f, 75.0f},
          Tint(255, 255, 255, 200, 0)},
     };
-    for (const Case& c : cases) {
+    for (const BlitCase& c : cases) {
         const Pixels picture = Picture(c.pictureW, c.pictureH, c.tint.alphaByte);
         Pixels source = picture;
         Pixels drawn = Surface(kW, kH);
@@ -291,12 +291,12 @@ TEST(TurnedPictureBlit, AKeptCopyOfATurnedDrawLeavesTheVeryPixelsOfTheDraw) {
 TEST(TurnedPictureBlit, AFlatColourIsTintedAndBlendedInsideAsAtItsEdges) {
     // Cartoon pictures are mostly flat colours, where all four taps of a sample are alike.
     Pixels flat{12, 10, std::vector<std::uint32_t>(12 * 10, 0xC8305A8Cu)}; // alpha 200, premultiplied
-    const Case cases[] = {
+    const BlitCase cases[] = {
         {"as it is", {14.0f, 9.0f, 30.0f, 25.0f, 0.5f, 0.5f, 23.0f}},
         {"half transparent", {14.0f, 9.0f, 30.0f, 25.0f, 0.5f, 0.5f, -0.375f}, Tint(255, 255, 255, 128)},
         {"tinted", {14.0f, 9.0f, 30.0f, 25.0f, 0.5f, 0.5f, 140.0f}, Tint(90, 255, 160, 255)},
     };
-    for (const Case& c : cases) {
+    for (const BlitCase& c : cases) {
         Pixels drawn = Surface(kW, kH);
         const Pixels before = drawn;
         BlitTurnedPicture(flat.plane(), drawn.plane(), c.placement, c.tint, c.clip);
