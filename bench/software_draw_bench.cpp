@@ -51,7 +51,12 @@ bool MenuIsInteractive(Runtime& rt) {
 /// once the pictures settled.
 std::size_t Rasterised(HeadlessGame& game) { return game.softwareBackend()->stats().rasterisations; }
 
-void Report(benchmark::State& state, HeadlessGame& game, ScreenSize size, std::size_t rasterisedBefore) {
+/// Pixels the measured frames drew again: a frame's cost follows them, and unlike its time they do
+/// not move with the load of the machine.
+long long Redrawn(HeadlessGame& game) { return game.softwareBackend()->stats().lastDrawnPixels; }
+
+void Report(benchmark::State& state, HeadlessGame& game, ScreenSize size, std::size_t rasterisedBefore,
+            long long redrawn) {
     const double megapixels = static_cast<double>(size.width) * size.height / 1e6;
     // Seconds per million pixels: a larger screen should cost no more per pixel.
     state.counters["s_per_megapixel"] =
@@ -60,6 +65,9 @@ void Report(benchmark::State& state, HeadlessGame& game, ScreenSize size, std::s
     state.counters["picture_mb"] = static_cast<double>(stats.pictureBytes + stats.drawnSizeBytes + stats.turnedSourceBytes) / (1 << 20);
     state.counters["rasterisations"] = static_cast<double>(stats.rasterisations);
     state.counters["rasterised_measured"] = static_cast<double>(stats.rasterisations - rasterisedBefore);
+    // The share of the screen a measured frame drew again.
+    state.counters["redrawn_share"] = benchmark::Counter(static_cast<double>(redrawn) / (megapixels * 1e6),
+                                                         benchmark::Counter::kAvgIterations);
     Log::SetMinimumLevel(LogLevel::Info);
 }
 
@@ -87,11 +95,13 @@ void MenuFrame(benchmark::State& state, ScreenSize size) {
     for (int i = 0; i < 180; ++i) rt.Frame(kStep); // past the menu's entrance
     WarmUp(*game);
     const std::size_t rasterisedBefore = Rasterised(*game);
+    long long redrawn = 0;
     for (auto _ : state) {
         rt.Frame(kStep);
         benchmark::ClobberMemory();
+        redrawn += Redrawn(*game);
     }
-    Report(state, *game, size, rasterisedBefore);
+    Report(state, *game, size, rasterisedBefore, redrawn);
 }
 
 void GameFrame(benchmark::State& state, ScreenSize size) {
@@ -118,12 +128,14 @@ void GameFrame(benchmark::State& state, ScreenSize size) {
     game->DrawFrames(true);
     played(kWarmFrames);
     const std::size_t rasterisedBefore = Rasterised(*game);
+    long long redrawn = 0;
     for (auto _ : state) {
         bot.BeforeFrame();
         rt.Frame(kStep);
         benchmark::ClobberMemory();
+        redrawn += Redrawn(*game);
     }
-    Report(state, *game, size, rasterisedBefore);
+    Report(state, *game, size, rasterisedBefore, redrawn);
 }
 
 void RainFrame(benchmark::State& state, ScreenSize size) {
@@ -146,11 +158,13 @@ void RainFrame(benchmark::State& state, ScreenSize size) {
     for (int i = 0; i < 12 * 60; ++i) rt.Frame(kStep);
     WarmUp(*game);
     const std::size_t rasterisedBefore = Rasterised(*game);
+    long long redrawn = 0;
     for (auto _ : state) {
         rt.Frame(kStep);
         benchmark::ClobberMemory();
+        redrawn += Redrawn(*game);
     }
-    Report(state, *game, size, rasterisedBefore);
+    Report(state, *game, size, rasterisedBefore, redrawn);
 }
 
 void Register(const char* kind, void (*run)(benchmark::State&, ScreenSize), ScreenSize size) {

@@ -82,7 +82,29 @@ bool Match(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& n
 }
 
 /// Joins rectangles that waste little together, then the cheapest pairs until few are left.
+/// One pass that puts each box into the first kept one it joins cheaply: the pieces of a pile
+/// that creep by a pixel come as many small boxes side by side, most of them overlapping, and
+/// on a large screen there are more of them than the pair by pair joining takes.
+void JoinInOnePass(std::vector<PixelBox>& rects, long long slack) {
+    std::vector<PixelBox> kept;
+    kept.reserve(rects.size());
+    for (const PixelBox& rect : rects) {
+        bool joined = false;
+        for (PixelBox& into : kept) {
+            const PixelBox both = into.United(rect);
+            if (both.area() - into.area() - rect.area() <= slack) {
+                into = both;
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) kept.push_back(rect);
+    }
+    rects.swap(kept);
+}
+
 void Join(std::vector<PixelBox>& rects, const DirtyLimits& limits) {
+    if (rects.size() > limits.mostBoxesToJoin) JoinInOnePass(rects, limits.joinSlack);
     if (rects.size() > limits.mostBoxesToJoin) {
         // Joining pair by pair grows with the cube of their number: so many changes are one area.
         PixelBox all;

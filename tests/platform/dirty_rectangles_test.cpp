@@ -242,3 +242,27 @@ TEST(DirtyRectanglesTest, ManyThinChangedBandsCutByAWallStayThin) {
 }
 
 } // namespace
+
+TEST(DirtyRectanglesTest, MoreChangedBoxesThanAreJoinedPairByPairStayApartWhereTheyAreFarApart) {
+    // Two piles of pieces that each creep by a pixel, at the surface's top and bottom: each piece
+    // is a box of its own, more of them than the pair by pair joining takes, yet the rows between
+    // the piles changed nowhere.
+    std::vector<DrawnEntry> last;
+    std::vector<DrawnEntry> now;
+    std::uint64_t next = 1;
+    for (const int top : {0, 140}) {
+        for (int i = 0; i < 40; ++i) {
+            const int x = (i % 20) * 4;
+            const int y = top + (i / 20) * 8;
+            last.push_back(Entry(next++, {x, y, x + 6, y + 10}));
+            now.push_back(Entry(next++, {x + 1, y, x + 7, y + 10}));
+        }
+    }
+    const DirtyLimits limits{12, 64, 48 * 48};
+    const std::vector<PixelBox> rects = DirtyRectangles(last, now, kSurface, limits);
+    EXPECT_EQ(DifferingOutside(last, now, rects), 0);
+    for (const PixelBox& rect : rects) {
+        EXPECT_FALSE(rect.Intersects(PixelBox{0, 40, kSurface.right, 130}))
+            << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
+    }
+}
