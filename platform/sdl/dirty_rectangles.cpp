@@ -81,7 +81,6 @@ bool Match(const std::vector<DrawnEntry>& last, const std::vector<DrawnEntry>& n
     return true;
 }
 
-/// Joins rectangles that waste little together, then the cheapest pairs until few are left.
 /// One pass that puts each box into the first kept one it joins cheaply: the pieces of a pile
 /// that creep by a pixel come as many small boxes side by side, most of them overlapping, and
 /// on a large screen there are more of them than the pair by pair joining takes.
@@ -103,6 +102,7 @@ void JoinInOnePass(std::vector<PixelBox>& rects, long long slack) {
     rects.swap(kept);
 }
 
+/// Joins rectangles that waste little together, then the cheapest pairs until few are left.
 void Join(std::vector<PixelBox>& rects, const DirtyLimits& limits) {
     if (rects.size() > limits.mostBoxesToJoin) JoinInOnePass(rects, limits.joinSlack);
     if (rects.size() > limits.mostBoxesToJoin) {
