@@ -68,10 +68,12 @@ const PixelPlane* SdlTurnedPictureSources::Get(SDL_Texture* raster, std::uint64_
         pixel = premultiplied;
     }
     copy.plane = PixelPlane{copy.pixels.data(), width, height, width * 4};
-    const std::size_t bytes = copy.pixels.size() * 4;
+    copy.rowSpans = RowSpansOf(copy.pixels.data(), width, height, width * 4);
+    const std::size_t bytes = copy.pixels.size() * 4 + copy.rowSpans.size() * sizeof(RowSpan);
     Copy& kept = copies_.Insert(key, std::move(copy), bytes);
-    // The vector's buffer moved with it, so the plane still points at it; set again all the same.
+    // The vectors' buffers moved with them, so the plane still points at them; set again all the same.
     kept.plane.pixels = kept.pixels.data();
+    kept.plane.rowSpans = kept.rowSpans.data();
     return &kept.plane;
 }
 

@@ -41,6 +41,7 @@ private:
     };
     struct Copy {
         std::vector<std::uint32_t> pixels;
+        std::vector<RowSpan> rowSpans;
         PixelPlane plane;
     };
 

@@ -140,6 +140,27 @@ void Narrow(double start, double step, int size, double& from, double& to) {
     to = std::min(to, std::ceil(b) + 1.0);
 }
 
+// Past this many picture rows under one surface row (a steep turn), uniting their spans costs
+// more than the clear pixels it would leave out.
+constexpr int kMostUnitedRows = 24;
+
+/// Narrows [from, to) further to the columns whose taps may reach a pixel that is not clear, from
+/// the spans of the picture rows the columns' taps fall in; false when none can. Like Narrow, it
+/// keeps a column to spare each side and only skips pixels whose four taps are surely clear.
+bool NarrowToRowSpans(const RowSpan* spans, int rows, double rowU, double rowV, const Mapping& m, double& from,
+                      double& to) {
+    const double vFirst = rowV + m.v.stepX * from;
+    const double vLast = rowV + m.v.stepX * (to - 1.0);
+    const int first = static_cast<int>(std::floor(std::min(vFirst, vLast))) - 1;
+    const int last = static_cast<int>(std::floor(std::max(vFirst, vLast))) + 2;
+    if (last - first > kMostUnitedRows) return true;
+    const RowSpan span = UnitedSpans(spans, rows, first, last);
+    if (span.left >= span.right) return false;
+    // A tap at iu or iu + 1 lands in [left, right) only where left - 1 < u < right.
+    Narrow(rowU - span.left, m.u.stepX, span.right - span.left, from, to);
+    return from < to;
+}
+
 } // namespace
 
 PixelBox TurnedReach(const TurnedPlacement& p, int pictureWidth, int pictureHeight) {
@@ -217,6 +238,7 @@ void Sample(const PixelPlane& picture, const TurnedPlacement& placement, const B
         Narrow(rowU, m.u.stepX, w, from, to);
         Narrow(rowV, m.v.stepX, h, from, to);
         if (!(from < to)) continue;
+        if (picture.rowSpans && !NarrowToRowSpans(picture.rowSpans, h, rowU, rowV, m, from, to)) continue;
         const int left = static_cast<int>(from);
         const int right = static_cast<int>(to);
         // Whole-number steps from column 0, so a pixel's coordinates do not depend on where its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/dirty_rectangles.h"
+#include "platform/sdl/picture_row_spans.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,10 @@ struct PixelPlane {
     int width = 0;
     int height = 0;
     int pitch = 0;
+    /// Where each of the `height` rows holds anything but clear pixels, when known (a picture drawn
+    /// turned): a turned draw then leaves out what surely lands on clear pixels only, to the same
+    /// result.
+    const RowSpan* rowSpans = nullptr;
 };
 
 /// Where a picture lands on the surface: the rectangle it fills before it turns, the point it turns
