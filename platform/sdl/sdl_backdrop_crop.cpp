@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_backdrop_crop.h"
 
+#include "platform/sdl/sdl_exact_texture_copy.h"
+
 namespace platform {
 
 namespace {
@@ -57,35 +59,11 @@ bool SdlBackdropCrop::Keep(SDL_Texture* source, std::uint64_t picture, const SDL
     // The layout SDL stretches into for its own draw: any other would round some colours differently.
     SdlTexturePtr kept(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, part.w, part.h));
     if (!kept) return false;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureBlendMode(source, &blend);
-    SDL_GetTextureColorMod(source, &r, &g, &b);
-    SDL_GetTextureAlphaMod(source, &a);
-    SDL_Texture* drawnOn = SDL_GetRenderTarget(renderer_);
-    const bool clipping = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    bool made = SDL_SetRenderTarget(renderer_, kept.get()) == 0;
-    if (made) {
-        // Placed so that the kept part lands on this texture: the draw reaches past its edges,
-        // so SDL stretches all of the picture and cuts it, as it does on the surface. Pixels as
-        // they are, alpha included: the tint and the blending come when it is drawn.
-        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(source, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source, 255);
-        const SDL_Rect placed{-part.x, -part.y, drawn.w, drawn.h};
-        made = SDL_RenderCopy(renderer_, source, nullptr, &placed) == 0;
-        SDL_SetRenderTarget(renderer_, drawnOn);
-        SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
-    }
-    SDL_SetTextureBlendMode(source, blend);
-    SDL_SetTextureColorMod(source, r, g, b);
-    SDL_SetTextureAlphaMod(source, a);
-    if (!made) return false;
+    // Placed so that the kept part lands on this texture: the draw reaches past its edges, so SDL
+    // stretches all of the picture and cuts it, as it does on the surface. Pixels as they are,
+    // alpha included: the tint and the blending come when it is drawn.
+    const SDL_Rect placed{-part.x, -part.y, drawn.w, drawn.h};
+    if (!CopyTextureExactly(renderer_, source, kept.get(), {}, &placed)) return false;
     kept_ = std::move(kept);
     picture_ = picture;
     drawnW_ = drawn.w;

@@ -5,7 +5,7 @@
 namespace platform {
 
 bool CopyTextureExactly(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* target,
-                        const std::function<bool()>& onTarget) {
+                        const std::function<bool()>& onTarget, const SDL_Rect* placed) {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     Uint8 r = 255;
     Uint8 g = 255;
@@ -24,7 +24,7 @@ bool CopyTextureExactly(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture
         SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(source, 255, 255, 255);
         SDL_SetTextureAlphaMod(source, 255);
-        copied = SDL_RenderCopy(renderer, source, nullptr, nullptr) == 0 && (!onTarget || onTarget());
+        copied = SDL_RenderCopy(renderer, source, nullptr, placed) == 0 && (!onTarget || onTarget());
         SDL_SetRenderTarget(renderer, drawnOn);
         SDL_RenderSetClipRect(renderer, clipping ? &clip : nullptr);
     }
