@@ -28,27 +28,14 @@ const Draw kFrame[] = {
     {"Menu/gift_button.svg", 60, 30, true},
 };
 
-class PictureCacheBudgetTest : public testsupport::SdlSuite {
+class PictureCacheBudgetTest : public testsupport::SoftwareRendererSuite {
 protected:
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-
     static SDL_Texture* Get(platform::SdlPictureCache& cache, const Draw& draw) {
         if (draw.atDrawnSize) return cache.GetAtDrawnSize(draw.file, draw.width, draw.height, false);
         return cache.Get(draw.file, static_cast<float>(draw.width), static_cast<float>(draw.height));
     }
 
     testsupport::ContentFolderAssets files_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 TEST_F(PictureCacheBudgetTest, AFramesPicturesStayWhileItDrawsThoughTheyAreOverTheBudget) {

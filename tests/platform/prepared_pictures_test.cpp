@@ -49,19 +49,8 @@ const Ask kAsks[] = {
     {"T/missing.svg", 64.0f, 64.0f, false, false},
 };
 
-class PreparedPicturesTest : public testsupport::SdlSuite {
+class PreparedPicturesTest : public testsupport::SoftwareRendererSuite {
 protected:
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-
     static platform::SdlPictureCache::Limits Threads(unsigned threads) {
         platform::SdlPictureCache::Limits limits;
         limits.rasterThreads = threads;
@@ -98,8 +87,6 @@ protected:
     }
 
     ContentFiles files_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+struct SDL_Renderer;
+struct SDL_Surface;
+
 namespace testsupport {
 
 /// A fixture whose tests need SDL started without a display: it starts once for the suite.
@@ -19,6 +22,17 @@ protected:
 
 private:
     static std::unique_ptr<platform::SdlContext> context_;
+};
+
+/// SdlSuite with SDL's software renderer on a small surface of its own for each test: enough to
+/// make textures and read them back, with nothing on screen.
+class SoftwareRendererSuite : public SdlSuite {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
 };
 
 } // namespace testsupport
