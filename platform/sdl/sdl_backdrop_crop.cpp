@@ -34,17 +34,8 @@ bool SdlBackdropCrop::Draw(SDL_Texture* source, std::uint64_t picture, const SDL
     if (!kept_ || picture != picture_ || drawn.w != drawnW_ || drawn.h != drawnH_ || !Holds(part_, shows)) {
         if (!Keep(source, picture, drawn, shows)) return false;
     }
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureBlendMode(source, &blend);
-    SDL_GetTextureColorMod(source, &r, &g, &b);
-    SDL_GetTextureAlphaMod(source, &a);
-    SDL_SetTextureBlendMode(kept_.get(), blend);
-    SDL_SetTextureColorMod(kept_.get(), r, g, b);
-    SDL_SetTextureAlphaMod(kept_.get(), a);
+    // The kept part is drawn as the picture would be: its blend mode and tint go with it.
+    SetLook(kept_.get(), LookOf(source));
     const SDL_Rect from{shows.x - part_.x, shows.y - part_.y, shows.w, shows.h};
     return SDL_RenderCopy(renderer_, kept_.get(), &from, &onSurface) == 0;
 }

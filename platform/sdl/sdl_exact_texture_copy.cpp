@@ -1,19 +1,24 @@
 #include "platform/sdl/sdl_exact_texture_copy.h"
 
-#include <SDL.h>
-
 namespace platform {
+
+TextureLook LookOf(SDL_Texture* texture) {
+    TextureLook look;
+    SDL_GetTextureBlendMode(texture, &look.blend);
+    SDL_GetTextureColorMod(texture, &look.r, &look.g, &look.b);
+    SDL_GetTextureAlphaMod(texture, &look.a);
+    return look;
+}
+
+void SetLook(SDL_Texture* texture, const TextureLook& look) {
+    SDL_SetTextureBlendMode(texture, look.blend);
+    SDL_SetTextureColorMod(texture, look.r, look.g, look.b);
+    SDL_SetTextureAlphaMod(texture, look.a);
+}
 
 bool CopyTextureExactly(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* target,
                         const std::function<bool()>& onTarget, const SDL_Rect* placed) {
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureBlendMode(source, &blend);
-    SDL_GetTextureColorMod(source, &r, &g, &b);
-    SDL_GetTextureAlphaMod(source, &a);
+    const TextureLook look = LookOf(source);
     // Back on a texture target SDL keeps no clip of its own: the one in force is put back by hand.
     SDL_Texture* drawnOn = SDL_GetRenderTarget(renderer);
     const bool clipping = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
@@ -21,16 +26,12 @@ bool CopyTextureExactly(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture
     SDL_RenderGetClipRect(renderer, &clip);
     bool copied = SDL_SetRenderTarget(renderer, target) == 0;
     if (copied) {
-        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(source, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source, 255);
+        SetLook(source, TextureLook{SDL_BLENDMODE_NONE});
         copied = SDL_RenderCopy(renderer, source, nullptr, placed) == 0 && (!onTarget || onTarget());
         SDL_SetRenderTarget(renderer, drawnOn);
         SDL_RenderSetClipRect(renderer, clipping ? &clip : nullptr);
     }
-    SDL_SetTextureBlendMode(source, blend);
-    SDL_SetTextureColorMod(source, r, g, b);
-    SDL_SetTextureAlphaMod(source, a);
+    SetLook(source, look);
     return copied;
 }
 
