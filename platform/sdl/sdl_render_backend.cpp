@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/scenery_shifts.h"
 #include "platform/sdl/settled_layer_changes.h"
+#include "platform/sdl/turned_content_reach.h"
 #include "platform/sdl/turned_picture_blit.h"
 #include "platform/sdl/turned_picture_copies.h"
 
@@ -395,6 +396,7 @@ struct SdlRenderBackend::Impl {
     std::optional<SdlTurnedPictureSources> turnedSources; ///< software renderer only
     std::optional<TurnedPictureCopies> turnedCopies;      ///< software renderer only
     std::optional<SdlBackdropCrop> backdropCrop;         ///< software renderer only
+    TurnedContentBoxes turnedContent;                    ///< software renderer only
     const SDL_Rect* clipInForce = nullptr; ///< the renderer's clip while DrawArea draws
     /// A GPU renderer on a surface that keeps its pixels between frames (a browser canvas that
     /// preserves its drawing buffer): drawn again only where the frame changed, as in software.
@@ -485,6 +487,10 @@ DrawnEntry SdlRenderBackend::Impl::SurveyEntry(std::size_t index, const engine::
                                             sprite->pivot.x, sprite->pivot.y, source.degrees, sprite->flipX,
                                             sprite->flipY};
             drawn.box = drawn.box.United(TurnedReach(placement, w, h));
+            // Only what the picture does not leave clear is turned onto the surface.
+            if (const PixelBox* content = turnedContent.Find(source.picture, w, h)) {
+                drawn.box = drawn.box.Intersected(TurnedContentReach(placement, w, h, *content));
+            }
         }
         const int rasterW = w;
         const int rasterH = h;
@@ -959,6 +965,7 @@ bool SdlRenderBackend::Impl::BlitTurned(const engine::SpriteDraw& sprite, const 
     const std::uint32_t layout = TurnedDrawLayout(target->format->format, alphaByte);
     const PixelPlane* picture = layout ? turnedSources->Get(source.raster, source.picture, layout) : nullptr;
     if (!picture) return false;
+    if (picture->rowSpans) turnedContent.Note(source.picture, *picture);
     PixelBox clip{0, 0, target->w, target->h};
     if (clipInForce) clip = clip.Intersected(BoxOf(*clipInForce));
     if (clip.empty()) return true;
