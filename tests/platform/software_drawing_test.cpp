@@ -66,6 +66,9 @@ public:
             {"T/world.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
                             R"(<path d="M0 24 Q15 10 30 22 T60 18 V60 H0 Z" fill="#507030"/>)"
                             R"(<rect x="8" y="30" width="12" height="8" fill="#fff" fill-opacity="0.4"/></svg>)"},
+            // A speck in the middle of a clear square, as a puff or a piece fills its square.
+            {"T/speck.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                            R"(<circle cx="22" cy="19" r="6" fill="#e07010" stroke="#000" stroke-opacity="0.5"/></svg>)"},
             {"T/piece.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
                             R"(<circle cx="8" cy="8" r="7" fill="#c03030" stroke="#000" stroke-opacity="0.5"/></svg>)"},
         };
@@ -440,6 +443,26 @@ TEST_F(SoftwareDrawingTest, APictureStretchedPastTheSurfaceIsDrawnAsSdlAloneDraw
                 sdlAlone(SDL_FRect{where.x, where.y, where.width, where.height}, static_cast<Uint8>(std::lround(c.alpha * 255.0f)));
             ASSERT_FALSE(expected.empty());
             ASSERT_EQ(Differing(Pixels(*backend), expected), 0u) << c.move << ", frame " << frame;
+        }
+    }
+}
+
+TEST_F(SoftwareDrawingTest, ATurnedSpeckInAClearSquareIsDrawnAgainOnlyAboutTheSpeckAndMatchesAFreshDraw) {
+    auto backend = Backend();
+    ASSERT_TRUE(backend);
+    // 60 pixels a side turned by 45 degrees reach more than 85 x 85 pixels; the speck about 30 x 30.
+    constexpr long long kTurnedSquare = 85 * 85;
+    for (int frame = 0; frame < 6; ++frame) {
+        DrawList list;
+        list.Add(0, 0, Sprite("T/back.svg", {0.0f, 0.0f, 180.0f, 320.0f}));
+        list.Add(1, 0, Sprite("T/speck.svg", {50.0f + static_cast<float>(frame), 120.0f, 60.0f, 60.0f}, 45.0f));
+        list.Sort();
+        backend->Present(list, kClear);
+        ASSERT_EQ(Differing(Pixels(*backend), Fresh(list)), 0u) << "frame " << frame;
+        // The first two draw all (the second makes the composite of the settled sky); from then on
+        // a step of a pixel draws the speck's two places only, not the two turned squares.
+        if (frame >= 2) {
+            EXPECT_LT(backend->stats().lastDrawnPixels * 4, kTurnedSquare) << "frame " << frame;
         }
     }
 }
