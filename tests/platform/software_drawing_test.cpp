@@ -69,7 +69,8 @@ public:
             // A sky of flat bands and a soft sun: its rows repeat for long runs.
             {"T/bands.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="128">)"
                             R"(<rect width="40" height="40" fill="#203070"/><rect y="40" width="40" height="30" fill="#4060a0"/>)"
-                            R"(<rect y="70" width="40" height="58" fill="#80a0d0"/><circle cx="28" cy="52" r="6" fill="#ffe080" fill-opacity="0.7"/></svg>)"},
+                            R"(<rect y="70" width="40" height="58" fill="#80a0d0"/><rect y="50" width="40" height="0.5" fill="#fff"/>)"
+                            R"(<circle cx="28" cy="52" r="6" fill="#ffe080" fill-opacity="0.7"/></svg>)"},
             // A speck in the middle of a clear square, as a puff or a piece fills its square.
             {"T/speck.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
                             R"(<circle cx="22" cy="19" r="6" fill="#e07010" stroke="#000" stroke-opacity="0.5"/></svg>)"},
@@ -472,9 +473,9 @@ TEST_F(SoftwareDrawingTest, ATurnedSpeckInAClearSquareIsDrawnAgainOnlyAboutTheSp
 }
 
 TEST_F(SoftwareDrawingTest, ASkyOfLongRunsOfEqualRowsSinkingBehindSettledLayersIsDrawnAgainWhereItsRowsChangeOnly) {
-    const auto scene = [](float skyY, int frame) {
+    const auto scene = [](float skyY, float skyHeight, int frame) {
         DrawList list;
-        list.Add(0, -30, Sprite("T/bands.svg", {-10.3f, skyY, 201.4f, 720.6f}));
+        list.Add(0, -30, Sprite("T/bands.svg", {-10.3f, skyY, skyHeight * 201.4f / 720.6f, skyHeight}));
         list.Add(0, -20, Sprite("T/hill.svg", {0.0f, 200.5f, 180.0f, 71.3f}));
         list.Add(0, -10, Sprite("T/piece.svg", {120.0f, 60.4f, 34.0f, 34.0f}, 0.0f, 0.6f));
         engine::RectDraw haze;
@@ -489,11 +490,17 @@ TEST_F(SoftwareDrawingTest, ASkyOfLongRunsOfEqualRowsSinkingBehindSettledLayersI
     struct Case {
         const char* sinks;
         float step; ///< per frame, once it starts
+        float skyHeight;
+        float skyTop; ///< before it starts to sink
     };
     const Case cases[] = {
-        {"a whole pixel every other frame", 0.5f},
-        {"a pixel a frame", 1.0f},
-        {"three pixels a frame", 3.0f},
+        {"a whole pixel every other frame", 0.5f, 720.6f, -300.2f},
+        {"a pixel a frame", 1.0f, 720.6f, -300.2f},
+        {"three pixels a frame", 3.0f, 720.6f, -300.2f},
+        // Taller than the largest raster: SDL stretches the raster as it draws. The white line
+        // and the sun show.
+        {"a pixel a frame, stretched from a smaller raster", 1.0f, 4900.0f, -1850.2f},
+        {"three pixels a frame, stretched from a smaller raster", 3.0f, 4900.0f, -1850.2f},
     };
     const long long surface = static_cast<long long>(kWidth) * kHeight;
     for (const Case& c : cases) {
@@ -503,12 +510,12 @@ TEST_F(SoftwareDrawingTest, ASkyOfLongRunsOfEqualRowsSinkingBehindSettledLayersI
         for (int frame = 0; frame < 12; ++frame) {
             // At rest for the first three frames, so that the settled layers are kept.
             const float sunk = frame < 3 ? 0.0f : c.step * static_cast<float>(frame - 2);
-            const DrawList list = scene(-300.2f + sunk, frame);
+            const DrawList list = scene(c.skyTop + sunk, c.skyHeight, frame);
             backend->Present(list, kClear);
             ASSERT_EQ(Differing(Pixels(*backend), Fresh(list)), 0u) << c.sinks << ", frame " << frame;
             // SDL's software renderer draws at the whole pixels the rectangle's corner cuts down to.
             const float before = frame < 4 ? 0.0f : c.step * static_cast<float>(frame - 3);
-            if (frame >= 3 && static_cast<int>(-300.2f + sunk) != static_cast<int>(-300.2f + before)) {
+            if (frame >= 3 && static_cast<int>(c.skyTop + sunk) != static_cast<int>(c.skyTop + before)) {
                 leastSunk = std::min(leastSunk, backend->stats().lastDrawnPixels);
             }
         }
