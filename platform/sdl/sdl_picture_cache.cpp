@@ -203,6 +203,7 @@ SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileSta
     }
     // Only the drawn size's pixels: a row past it is cut off below.
     Measure(*surface, width, height, DrawnSizeName(state.id, width, height));
+    MeasureRows(*surface, width, height, DrawnSizeName(state.id, width, height));
     if (surface->w == width && surface->h == height) {
         SdlTexturePtr texture = ToTexture(surface.get());
         if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());
@@ -341,6 +342,16 @@ void SdlPictureCache::Measure(SDL_Surface& surface, int width, int height, std::
     coverage_[picture] = MeasuredCoverage{width, height, coverage};
 }
 
+void SdlPictureCache::MeasureRows(SDL_Surface& surface, int width, int height, std::uint64_t picture) {
+    if (rowRunsFrom_ <= 0 || static_cast<long long>(width) * height < rowRunsFrom_ || surface.format->BytesPerPixel != 4 ||
+        SDL_LockSurface(&surface) != 0) {
+        return;
+    }
+    rowRuns_[picture] =
+        platform::MeasureRowRuns(static_cast<const std::uint8_t*>(surface.pixels), width, height, surface.pitch, kRowRunBand);
+    SDL_UnlockSurface(&surface);
+}
+
 SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& state, std::uint64_t key, int width,
                                          int height) {
     std::string error;
@@ -356,12 +367,7 @@ SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& sta
         return nullptr;
     }
     Measure(*surface, surface->w, surface->h, key);
-    if (rowRunsFrom_ > 0 && static_cast<long long>(surface->w) * surface->h >= rowRunsFrom_ &&
-        surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface.get()) == 0) {
-        rowRuns_[key] = platform::MeasureRowRuns(static_cast<const std::uint8_t*>(surface->pixels), surface->w,
-                                                 surface->h, surface->pitch, kRowRunBand);
-        SDL_UnlockSurface(surface.get());
-    }
+    MeasureRows(*surface, surface->w, surface->h, key);
     SdlTexturePtr texture = ToTexture(surface.get());
     if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());
     return texture;

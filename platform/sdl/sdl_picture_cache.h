@@ -121,6 +121,9 @@ private:
     /// Keeps how the top left width x height pixels of a raster cover what lies beneath them, under
     /// the name of its pixels, when coverage is measured and the raster is large enough to be worth it.
     void Measure(SDL_Surface& surface, int width, int height, std::uint64_t picture);
+    /// Keeps the runs of equal rows of the top left width x height pixels of a raster, under the
+    /// name of its pixels, when it is as large as row runs are measured from.
+    void MeasureRows(SDL_Surface& surface, int width, int height, std::uint64_t picture);
     /// The prepared raster under `key`, when one of that size was prepared (false, and the raster
     /// is to be made here, when none was).
     bool TakePrepared(std::uint64_t key, int width, int height, SdlSurfacePtr& surface, std::string& error);

@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/scenery_shifts.h"
 #include "platform/sdl/settled_layer_changes.h"
+#include "platform/sdl/turned_content_reach.h"
 #include "platform/sdl/turned_picture_blit.h"
 #include "platform/sdl/turned_picture_copies.h"
 
@@ -285,6 +286,8 @@ struct SdlRenderBackend::Impl {
             turnedCopies.emplace(ScreensOfBytes(kTurnedCopyScreens, size));
             // What the world in front of the sky hides of it is left out when the sky moves.
             pictures.MeasureCoverage(true);
+            // The sky's runs of equal rows, for the composite when the sky sinks behind it.
+            pictures.MeasureRowRuns(static_cast<long long>(size.w) * size.h);
             backdropCrop.emplace(renderer.get(), kBackdropMarginX, kBackdropMarginY);
             MakeComposite();
         }
@@ -377,6 +380,10 @@ struct SdlRenderBackend::Impl {
     bool BlitTurned(const engine::SpriteDraw& sprite, const SpriteSource& source);
     /// A large upright picture at whole pixels whose rows were measured, for SceneryShifts.
     void NoteShift(std::size_t i, const engine::DrawList::Entry& entry, const SpriteSource& source, int rasterW, int rasterH);
+    /// The sky of the composite in SDL's software renderer, at the whole pixels it is drawn at, for
+    /// settledShifts.
+    void NoteSettledShift(std::size_t i, const engine::DrawList::Entry& entry, const SpriteSource& source, int rasterW,
+                          int rasterH);
     void DrawText(const engine::TextDraw& text, engine::Vector2 offset);
     void DrawRect(const engine::RectDraw& rect, engine::Vector2 offset);
     void DrawStream(const engine::StreamDraw& stream, engine::Vector2 offset);
@@ -395,6 +402,7 @@ struct SdlRenderBackend::Impl {
     std::optional<SdlTurnedPictureSources> turnedSources; ///< software renderer only
     std::optional<TurnedPictureCopies> turnedCopies;      ///< software renderer only
     std::optional<SdlBackdropCrop> backdropCrop;         ///< software renderer only
+    TurnedContentBoxes turnedContent;                    ///< software renderer only
     const SDL_Rect* clipInForce = nullptr; ///< the renderer's clip while DrawArea draws
     /// A GPU renderer on a surface that keeps its pixels between frames (a browser canvas that
     /// preserves its drawing buffer): drawn again only where the frame changed, as in software.
@@ -408,6 +416,9 @@ struct SdlRenderBackend::Impl {
     std::vector<std::uint64_t> lastPlaced; ///< the entries' placements, to tell which stay put
     std::vector<std::uint64_t> nowPlaced;
     SceneryShifts shifts; ///< kept canvas only
+    /// The sky sinking behind the settled layers, between two surveys of the composite: software
+    /// renderer only.
+    SceneryShifts settledShifts;
     bool drawingComposite = false; ///< its entries are settled: worth their exact rasters at once
     // The layers at the back of the frame that did not change since the last one, drawn once into
     // a picture of the whole surface: each area drawn again starts from its part of it.
@@ -485,6 +496,10 @@ DrawnEntry SdlRenderBackend::Impl::SurveyEntry(std::size_t index, const engine::
                                             sprite->pivot.x, sprite->pivot.y, source.degrees, sprite->flipX,
                                             sprite->flipY};
             drawn.box = drawn.box.United(TurnedReach(placement, w, h));
+            // Only what the picture does not leave clear is turned onto the surface.
+            if (const PixelBox* content = turnedContent.Find(source.picture, w, h)) {
+                drawn.box = drawn.box.Intersected(TurnedContentReach(placement, w, h, *content));
+            }
         }
         const int rasterW = w;
         const int rasterH = h;
@@ -512,6 +527,9 @@ DrawnEntry SdlRenderBackend::Impl::SurveyEntry(std::size_t index, const engine::
             }
             if (keepsPixels && !settled && !clipped && PlacedAtWholePixels(*sprite, width, height)) {
                 NoteShift(index, entry, source, rasterW, rasterH);
+            }
+            if (drawnSizes && settled && !clipped && PlacedAtWholePixels(*sprite, width, height)) {
+                NoteSettledShift(index, entry, source, rasterW, rasterH);
             }
         }
     } else if (const auto* text = std::get_if<engine::TextDraw>(&entry.item)) {
@@ -677,9 +695,11 @@ std::size_t SdlRenderBackend::Impl::Compose(const engine::DrawList& list, engine
     const SDL_Rect screenClip{static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                               static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
     composite->drawn.resize(settled);
+    settledShifts.Begin(settled);
     for (std::size_t i = 0; i < settled; ++i) {
         composite->drawn[i] = SurveyEntry(i, list.entries()[i], nowPlaced[i], inset, offset, screenClip, true);
     }
+    settledShifts.End();
     return settled;
 }
 
@@ -709,9 +729,17 @@ std::size_t SdlRenderBackend::Impl::UpdateComposite(const engine::DrawList& list
     Prepare(list, offset, 0, held);
     // DrawArea below skips the entries whose boxes miss its area.
     nowDrawn.resize(entries.size());
+    settledShifts.Begin(held);
     for (std::size_t i = 0; i < held; ++i) nowDrawn[i] = SurveyEntry(i, entries[i], nowPlaced[i], inset, offset, screenClip, true);
     std::vector<DrawnEntry> now(nowDrawn.begin(), nowDrawn.begin() + static_cast<std::ptrdiff_t>(held));
-    const std::optional<std::vector<PixelBox>> changes = SettledLayerChanges(composite->drawn, now, PixelBox{0, 0, width, height});
+    // A sky that sank by whole pixels shows other pixels only where its runs of equal rows end.
+    const PixelBox whole{0, 0, width, height};
+    std::vector<DrawnEntry> matching = now;
+    const SceneryShifts::Moves moves = settledShifts.Find(composite->drawn, matching, whole);
+    settledShifts.End();
+    const std::optional<std::vector<PixelBox>> changes =
+        moves.moved == 0 ? SettledLayerChanges(composite->drawn, now, whole)
+                         : SettledLayerChanges(composite->drawn, matching, whole, moves.within);
     if (!changes) return 0;
     // Drawn on the surface and kept from there, as when it is drawn anew; the frame then draws
     // everything in front over these areas.
@@ -951,6 +979,24 @@ void SdlRenderBackend::Impl::NoteShift(std::size_t i, const engine::DrawList::En
     shifts.Note(i, {key, static_cast<int>(source.rect.y), source.rect.x, source.rect.width, source.rect.height, runs});
 }
 
+void SdlRenderBackend::Impl::NoteSettledShift(std::size_t i, const engine::DrawList::Entry& entry,
+                                              const SpriteSource& source, int rasterW, int rasterH) {
+    const RowRuns* runs = pictures.RowRunsOf(source.picture, rasterW, rasterH);
+    if (!runs) return;
+    // SDL's software renderer stretches over the whole pixels the rectangle cuts down to.
+    const int left = static_cast<int>(source.rect.x);
+    const int drawnW = static_cast<int>(source.rect.width);
+    const int drawnH = static_cast<int>(source.rect.height);
+    engine::DrawList::Entry level = entry;
+    auto& placed = std::get<engine::SpriteDraw>(level.item);
+    placed.rect = {static_cast<float>(left), 0.0f, static_cast<float>(drawnW), static_cast<float>(drawnH)};
+    const std::uint64_t key = Mixed(Mixed(engine::DrawList::EntryFingerprint(level), source.picture),
+                                    std::uint64_t{static_cast<std::uint32_t>(rasterW)} << 32 |
+                                        static_cast<std::uint32_t>(rasterH));
+    settledShifts.Note(i, {key, static_cast<int>(source.rect.y), static_cast<float>(left), static_cast<float>(drawnW),
+                           static_cast<float>(drawnH), runs});
+}
+
 bool SdlRenderBackend::Impl::BlitTurned(const engine::SpriteDraw& sprite, const SpriteSource& source) {
     if (!turnedSources) return false;
     SDL_Surface* target = TargetSurface();
@@ -959,6 +1005,7 @@ bool SdlRenderBackend::Impl::BlitTurned(const engine::SpriteDraw& sprite, const 
     const std::uint32_t layout = TurnedDrawLayout(target->format->format, alphaByte);
     const PixelPlane* picture = layout ? turnedSources->Get(source.raster, source.picture, layout) : nullptr;
     if (!picture) return false;
+    if (picture->rowSpans) turnedContent.Note(source.picture, *picture);
     PixelBox clip{0, 0, target->w, target->h};
     if (clipInForce) clip = clip.Intersected(BoxOf(*clipInForce));
     if (clip.empty()) return true;

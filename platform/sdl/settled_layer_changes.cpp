@@ -6,13 +6,14 @@
 namespace platform {
 
 std::optional<std::vector<PixelBox>> SettledLayerChanges(const std::vector<DrawnEntry>& kept,
-                                                         const std::vector<DrawnEntry>& now, const PixelBox& surface) {
+                                                         const std::vector<DrawnEntry>& now, const PixelBox& surface,
+                                                         const std::vector<ChangeWithin>& within) {
     const bool same = kept.size() == now.size() &&
                       std::equal(kept.begin(), kept.end(), now.begin(), [](const DrawnEntry& a, const DrawnEntry& b) {
                           return a.fingerprint == b.fingerprint;
                       });
-    if (same) return std::vector<PixelBox>{};
-    std::vector<PixelBox> areas = DirtyRectangles(kept, now, surface);
+    if (same && within.empty()) return std::vector<PixelBox>{};
+    std::vector<PixelBox> areas = DirtyRectangles(kept, now, surface, {}, within);
     // Drawing most of it in parts costs more than all of it at once.
     if (areas.size() == 1 && areas.front().Contains(surface)) return std::nullopt;
     return areas;

@@ -66,6 +66,14 @@ public:
             {"T/world.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
                             R"(<path d="M0 24 Q15 10 30 22 T60 18 V60 H0 Z" fill="#507030"/>)"
                             R"(<rect x="8" y="30" width="12" height="8" fill="#fff" fill-opacity="0.4"/></svg>)"},
+            // A sky of flat bands and a soft sun: its rows repeat for long runs.
+            {"T/bands.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="128">)"
+                            R"(<rect width="40" height="40" fill="#203070"/><rect y="40" width="40" height="30" fill="#4060a0"/>)"
+                            R"(<rect y="70" width="40" height="58" fill="#80a0d0"/><rect y="50" width="40" height="0.5" fill="#fff"/>)"
+                            R"(<circle cx="28" cy="52" r="6" fill="#ffe080" fill-opacity="0.7"/></svg>)"},
+            // A speck in the middle of a clear square, as a puff or a piece fills its square.
+            {"T/speck.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                            R"(<circle cx="22" cy="19" r="6" fill="#e07010" stroke="#000" stroke-opacity="0.5"/></svg>)"},
             {"T/piece.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
                             R"(<circle cx="8" cy="8" r="7" fill="#c03030" stroke="#000" stroke-opacity="0.5"/></svg>)"},
         };
@@ -441,6 +449,78 @@ TEST_F(SoftwareDrawingTest, APictureStretchedPastTheSurfaceIsDrawnAsSdlAloneDraw
             ASSERT_FALSE(expected.empty());
             ASSERT_EQ(Differing(Pixels(*backend), expected), 0u) << c.move << ", frame " << frame;
         }
+    }
+}
+
+TEST_F(SoftwareDrawingTest, ATurnedSpeckInAClearSquareIsDrawnAgainOnlyAboutTheSpeckAndMatchesAFreshDraw) {
+    auto backend = Backend();
+    ASSERT_TRUE(backend);
+    // 60 pixels a side turned by 45 degrees reach more than 85 x 85 pixels; the speck about 30 x 30.
+    constexpr long long kTurnedSquare = 85 * 85;
+    for (int frame = 0; frame < 6; ++frame) {
+        DrawList list;
+        list.Add(0, 0, Sprite("T/back.svg", {0.0f, 0.0f, 180.0f, 320.0f}));
+        list.Add(1, 0, Sprite("T/speck.svg", {50.0f + static_cast<float>(frame), 120.0f, 60.0f, 60.0f}, 45.0f));
+        list.Sort();
+        backend->Present(list, kClear);
+        ASSERT_EQ(Differing(Pixels(*backend), Fresh(list)), 0u) << "frame " << frame;
+        // The first two draw all (the second makes the composite of the settled sky); from then on
+        // a step of a pixel draws the speck's two places only, not the two turned squares.
+        if (frame >= 2) {
+            EXPECT_LT(backend->stats().lastDrawnPixels * 4, kTurnedSquare) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(SoftwareDrawingTest, ASkyOfLongRunsOfEqualRowsSinkingBehindSettledLayersIsDrawnAgainWhereItsRowsChangeOnly) {
+    const auto scene = [](float skyY, float skyHeight, int frame) {
+        DrawList list;
+        list.Add(0, -30, Sprite("T/bands.svg", {-10.3f, skyY, skyHeight * 201.4f / 720.6f, skyHeight}));
+        list.Add(0, -20, Sprite("T/hill.svg", {0.0f, 200.5f, 180.0f, 71.3f}));
+        list.Add(0, -10, Sprite("T/piece.svg", {120.0f, 60.4f, 34.0f, 34.0f}, 0.0f, 0.6f));
+        engine::RectDraw haze;
+        haze.rect = {0.0f, 150.0f, 180.0f, 14.0f};
+        haze.color = Color{1.0f, 1.0f, 1.0f, 0.3f};
+        list.Add(0, -5, haze);
+        // In front, moving all the time.
+        list.Add(1, 0, Sprite("T/piece.svg", {20.0f + 3.0f * static_cast<float>(frame), 240.3f, 30.0f, 30.0f}));
+        list.Sort();
+        return list;
+    };
+    struct Case {
+        const char* sinks;
+        float step; ///< per frame, once it starts
+        float skyHeight;
+        float skyTop; ///< before it starts to sink
+    };
+    const Case cases[] = {
+        {"a whole pixel every other frame", 0.5f, 720.6f, -300.2f},
+        {"a pixel a frame", 1.0f, 720.6f, -300.2f},
+        {"three pixels a frame", 3.0f, 720.6f, -300.2f},
+        // Taller than the largest raster: SDL stretches the raster as it draws. The white line
+        // and the sun show.
+        {"a pixel a frame, stretched from a smaller raster", 1.0f, 4900.0f, -1850.2f},
+        {"three pixels a frame, stretched from a smaller raster", 3.0f, 4900.0f, -1850.2f},
+    };
+    const long long surface = static_cast<long long>(kWidth) * kHeight;
+    for (const Case& c : cases) {
+        auto backend = Backend();
+        ASSERT_TRUE(backend);
+        long long leastSunk = surface;
+        for (int frame = 0; frame < 12; ++frame) {
+            // At rest for the first three frames, so that the settled layers are kept.
+            const float sunk = frame < 3 ? 0.0f : c.step * static_cast<float>(frame - 2);
+            const DrawList list = scene(c.skyTop + sunk, c.skyHeight, frame);
+            backend->Present(list, kClear);
+            ASSERT_EQ(Differing(Pixels(*backend), Fresh(list)), 0u) << c.sinks << ", frame " << frame;
+            // SDL's software renderer draws at the whole pixels the rectangle's corner cuts down to.
+            const float before = frame < 4 ? 0.0f : c.step * static_cast<float>(frame - 3);
+            if (frame >= 3 && static_cast<int>(c.skyTop + sunk) != static_cast<int>(c.skyTop + before)) {
+                leastSunk = std::min(leastSunk, backend->stats().lastDrawnPixels);
+            }
+        }
+        // The band edges, the sun and the moving piece, not all the sky that shows.
+        EXPECT_LT(leastSunk * 3, surface) << c.sinks;
     }
 }
 
