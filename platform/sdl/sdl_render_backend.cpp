@@ -286,8 +286,10 @@ struct SdlRenderBackend::Impl {
             turnedCopies.emplace(ScreensOfBytes(kTurnedCopyScreens, size));
             // What the world in front of the sky hides of it is left out when the sky moves.
             pictures.MeasureCoverage(true);
-            // The sky's runs of equal rows, for the composite when the sky sinks behind it.
-            pictures.MeasureRowRuns(static_cast<long long>(size.w) * size.h);
+            // The sky's runs of equal rows, for the composite when the sky sinks behind it. Only a
+            // picture larger than the screen can sink past it: the world and the overlays, a
+            // screen each, are not worth measuring.
+            pictures.MeasureRowRuns(static_cast<long long>(size.w) * size.h + 1);
             backdropCrop.emplace(renderer.get(), kBackdropMarginX, kBackdropMarginY);
             MakeComposite();
         }
