@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_raster_disk_cache.h"
 
+#include "platform/sdl/uncleared_surface.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -332,8 +334,8 @@ SdlSurfacePtr SdlRasterDiskCache::LoadFrom(const std::filesystem::path& folder, 
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size != sizeof head + head.payloadBytes) return nullptr;
-    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(head.width), static_cast<int>(head.height),
-                                                         32, head.format));
+    // Decode writes every pixel or refuses the file.
+    SdlSurfacePtr surface = UnclearedSurface(static_cast<int>(head.width), static_cast<int>(head.height), head.format);
     if (!surface) return nullptr;
     TokenReader reader(file.get(), head.payloadBytes);
     if (!Decode(reader, *surface) || reader.sum() != head.payloadSum) return nullptr;
