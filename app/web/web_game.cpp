@@ -87,6 +87,7 @@ std::unique_ptr<WebGame> WebGame::Create(const std::string& startScreen, bool sk
 
     engine::Runtime& runtime = game->session_->runtime();
     platform::WebPage::KeepCanvasPixels();
+    platform::WebPage::LeaveGlExtensionsOff();
     game->backend_ = platform::SdlRenderBackend::CreateForWindow(*game->window_, game->session_->assets(), error);
     if (!game->backend_) return nullptr;
     // Drawing without a GPU costs by the pixel; most frames change a small part of the screen.

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_picture_cache.h"
 
+#include "platform/sdl/surface_coverage.h"
 #include "platform/sdl/svg_filling_document.h"
 
 #include "engine/core/log.h"
@@ -24,12 +25,6 @@ const float kSizeStepLog = std::log(1.08f);
 constexpr std::uint64_t kSettleFrames = 30;
 // No phone screen is wider than this; a larger raster would only cost memory.
 constexpr int kLargestRaster = 4096;
-// Smaller rasters cover too little of a screen to spare a drawing pass anything worth their
-// measuring.
-constexpr long long kLeastMeasuredPixels = 512 * 512;
-// The opaque part of a raster is found in squares of this many pixels: at the sky's size a finer
-// grid costs a frame's time, and a square is less than a pass over the entries spares.
-constexpr int kCoverageBlock = 8;
 // Columns per band of the runs of equal rows: narrow enough that the sun in the sky's gradient
 // leaves most of the sky's width out of a move, wide enough that a row is a few dozen comparisons.
 constexpr int kRowRunBand = 64;
@@ -202,7 +197,13 @@ SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileSta
         return nullptr;
     }
     // Only the drawn size's pixels: a row past it is cut off below.
-    Measure(*surface, width, height, DrawnSizeName(state.id, width, height));
+    if (measureCoverage_ && CoverageWorthMeasuring(width, height)) {
+        const std::string* source = Source(file, state);
+        const std::string document =
+            source ? SvgFillingDocument(*source, state.naturalWidth, state.naturalHeight, width, height) : std::string();
+        Measure(*surface, width, height, DrawnSizeName(state.id, width, height), source ? &document : nullptr, width,
+                height);
+    }
     MeasureRows(*surface, width, height, DrawnSizeName(state.id, width, height));
     if (surface->w == width && surface->h == height) {
         SdlTexturePtr texture = ToTexture(surface.get());
@@ -329,17 +330,19 @@ bool SdlPictureCache::TakePrepared(std::uint64_t key, int width, int height, Sdl
     return true;
 }
 
-void SdlPictureCache::Measure(SDL_Surface& surface, int width, int height, std::uint64_t picture) {
-    if (!measureCoverage_ || static_cast<long long>(width) * height < kLeastMeasuredPixels) return;
-    RasterCoverage coverage{{0, 0, width, height}, {0, 0, width, height}};
-    if (surface.format->Amask != 0 && surface.format->BytesPerPixel == 4 && SDL_LockSurface(&surface) == 0) {
-        int alphaByte = surface.format->Ashift / 8;
-        if (SDL_BYTEORDER == SDL_BIG_ENDIAN) alphaByte = 3 - alphaByte;
-        coverage = platform::MeasureCoverage(static_cast<const std::uint8_t*>(surface.pixels), width, height,
-                                             surface.pitch, alphaByte, kCoverageBlock);
-        SDL_UnlockSurface(&surface);
+void SdlPictureCache::Measure(SDL_Surface& surface, int width, int height, std::uint64_t picture,
+                              const std::string* svg, int askedWidth, int askedHeight) {
+    if (!measureCoverage_ || !CoverageWorthMeasuring(width, height)) return;
+    // Kept with the raster when it was first measured (or at build time): reading every pixel's
+    // alpha again took about 80 ms of a slowed phone's first menu in the browser.
+    const MeasuredArea area{width, height, kCoverageBlock};
+    const bool keeps = disk_ && svg;
+    std::optional<RasterCoverage> coverage = keeps ? disk_->LoadCoverage(*svg, askedWidth, askedHeight, area) : std::nullopt;
+    if (!coverage) {
+        coverage = MeasureSurfaceCoverage(surface, width, height);
+        if (keeps) disk_->StoreCoverage(*svg, askedWidth, askedHeight, area, *coverage);
     }
-    coverage_[picture] = MeasuredCoverage{width, height, coverage};
+    coverage_[picture] = MeasuredCoverage{width, height, *coverage};
 }
 
 void SdlPictureCache::MeasureRows(SDL_Surface& surface, int width, int height, std::uint64_t picture) {
@@ -366,7 +369,9 @@ SdlTexturePtr SdlPictureCache::Rasterise(const std::string& file, FileState& sta
         Fail(file, state, "SVG not rasterised: " + error);
         return nullptr;
     }
-    Measure(*surface, surface->w, surface->h, key);
+    if (measureCoverage_ && CoverageWorthMeasuring(surface->w, surface->h)) {
+        Measure(*surface, surface->w, surface->h, key, Source(file, state), width, height);
+    }
     MeasureRows(*surface, surface->w, surface->h, key);
     SdlTexturePtr texture = ToTexture(surface.get());
     if (!texture) Fail(file, state, std::string("no texture: ") + SDL_GetError());

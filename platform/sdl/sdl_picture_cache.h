@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -120,7 +121,10 @@ private:
     SdlTexturePtr Rasterise(const std::string& file, FileState& state, std::uint64_t key, int width, int height);
     /// Keeps how the top left width x height pixels of a raster cover what lies beneath them, under
     /// the name of its pixels, when coverage is measured and the raster is large enough to be worth it.
-    void Measure(SDL_Surface& surface, int width, int height, std::uint64_t picture);
+    /// `svg`, when given, is the document the raster was made of at askedWidth x askedHeight: its
+    /// coverage is then read from the kept rasters' folder where it was kept, and kept there.
+    void Measure(SDL_Surface& surface, int width, int height, std::uint64_t picture, const std::string* svg,
+                 int askedWidth, int askedHeight);
     /// Keeps the runs of equal rows of the top left width x height pixels of a raster, under the
     /// name of its pixels, when it is as large as row runs are measured from.
     void MeasureRows(SDL_Surface& surface, int width, int height, std::uint64_t picture);

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_raster_disk_cache.h"
 
+#include "platform/sdl/uncleared_surface.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -278,11 +280,35 @@ std::filesystem::path& ShippedFolder() {
 }
 std::atomic<std::size_t> loadedThisRun{0};
 
-std::filesystem::path FileName(const std::string& svg, int width, int height) {
+std::filesystem::path FileName(const std::string& svg, int width, int height, const char* extension = ".raster") {
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(DocumentHash(svg)), width,
-                  height);
+    std::snprintf(name, sizeof name, "%016llx-%dx%d%s", static_cast<unsigned long long>(DocumentHash(svg)), width,
+                  height, extension);
     return name;
+}
+
+constexpr const char* kCoverageExtension = ".coverage";
+
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most) {
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file) return std::nullopt;
+    std::string bytes(most + 1, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    return bytes;
+}
+
+/// Writes beside under a name of its own and renames into place, so a reader sees all or nothing.
+void WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
+    const std::filesystem::path temporary = path.string() + TemporaryName();
+    bool written = false;
+    {
+        FilePtr file(std::fopen(temporary.c_str(), "wb"));
+        if (!file) return;
+        written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0;
+    }
+    std::error_code ec;
+    if (written) std::filesystem::rename(temporary, path, ec);
+    if (!written || ec) std::filesystem::remove(temporary, ec);
 }
 } // namespace
 
@@ -304,6 +330,37 @@ std::filesystem::path SdlRasterDiskCache::DefaultFolder() {
 
 std::filesystem::path SdlRasterDiskCache::FileFor(const std::string& svg, int width, int height) const {
     return folder_ / FileName(svg, width, height);
+}
+
+std::filesystem::path SdlRasterDiskCache::CoverageFileFor(const std::string& svg, int width, int height) const {
+    return folder_ / FileName(svg, width, height, kCoverageExtension);
+}
+
+namespace {
+KeptCoverageKey CoverageKey(const std::string& svg, int width, int height, const MeasuredArea& area) {
+    return {RasteriserVersion(), DocumentHash(svg), svg.size(), width, height, area.width, area.height, area.block};
+}
+} // namespace
+
+std::optional<RasterCoverage> SdlRasterDiskCache::LoadCoverage(const std::string& svg, int width, int height,
+                                                               const MeasuredArea& area) const {
+    if (folder_.empty() || width <= 0 || height <= 0) return std::nullopt;
+    const KeptCoverageKey key = CoverageKey(svg, width, height, area);
+    const std::filesystem::path name = FileName(svg, width, height, kCoverageExtension);
+    const std::size_t most = EncodeKeptCoverage(key, {}).size();
+    if (const auto bytes = ReadSmallFile(folder_ / name, most)) return DecodeKeptCoverage(*bytes, key);
+    const std::filesystem::path& shipped = ShippedFolder();
+    if (shipped.empty() || shipped == folder_) return std::nullopt;
+    if (const auto bytes = ReadSmallFile(shipped / name, most)) return DecodeKeptCoverage(*bytes, key);
+    return std::nullopt;
+}
+
+void SdlRasterDiskCache::StoreCoverage(const std::string& svg, int width, int height, const MeasuredArea& area,
+                                       const RasterCoverage& coverage) {
+    if (folder_.empty() || width <= 0 || height <= 0) return;
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    WriteWhole(CoverageFileFor(svg, width, height), EncodeKeptCoverage(CoverageKey(svg, width, height, area), coverage));
 }
 
 SdlSurfacePtr SdlRasterDiskCache::Load(const std::string& svg, int width, int height) const {
@@ -332,8 +389,8 @@ SdlSurfacePtr SdlRasterDiskCache::LoadFrom(const std::filesystem::path& folder, 
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size != sizeof head + head.payloadBytes) return nullptr;
-    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(head.width), static_cast<int>(head.height),
-                                                         32, head.format));
+    // Decode writes every pixel or refuses the file.
+    SdlSurfacePtr surface = UnclearedSurface(static_cast<int>(head.width), static_cast<int>(head.height), head.format);
     if (!surface) return nullptr;
     TokenReader reader(file.get(), head.payloadBytes);
     if (!Decode(reader, *surface) || reader.sum() != head.payloadSum) return nullptr;
@@ -434,6 +491,8 @@ void SdlRasterDiskCache::Trim() {
         if (total <= maxBytes_ / 4 * 3) break;
         std::error_code removeError;
         if (std::filesystem::remove(file.path, removeError)) total -= file.bytes;
+        // Its coverage goes with it: nothing else would ever remove that.
+        std::filesystem::remove(std::filesystem::path(file.path).replace_extension(kCoverageExtension), removeError);
     }
 }
 

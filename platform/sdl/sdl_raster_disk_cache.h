@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/sdl/kept_raster_coverage.h"
+#include "platform/sdl/raster_coverage.h"
 #include "platform/sdl/sdl_handles.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -46,9 +49,20 @@ public:
     /// its time.
     void Store(const std::string& svg, int width, int height, const SDL_Surface& surface);
 
+    /// How the raster of `svg` at width x height covers what lies beneath it over `area`, kept
+    /// beside the raster so that a start reads it instead of every pixel's alpha; from the
+    /// cache's own folder, else the shipped one, as rasters are. Nothing where none is kept for
+    /// exactly that document, size, rasteriser and area, or the file cannot be trusted.
+    std::optional<RasterCoverage> LoadCoverage(const std::string& svg, int width, int height, const MeasuredArea& area) const;
+    /// Keeps `coverage`, measured over `area` of the raster of `svg` at width x height.
+    void StoreCoverage(const std::string& svg, int width, int height, const MeasuredArea& area,
+                       const RasterCoverage& coverage);
+
     const std::filesystem::path& folder() const { return folder_; }
     /// The file a raster of `svg` at width x height is kept in.
     std::filesystem::path FileFor(const std::string& svg, int width, int height) const;
+    /// The file the coverage of that raster is kept in.
+    std::filesystem::path CoverageFileFor(const std::string& svg, int width, int height) const;
 
 private:
     SdlSurfacePtr LoadFrom(const std::filesystem::path& folder, const std::string& svg, int width, int height) const;

@@ -17,6 +17,8 @@ void binwhirl_glue_vibrate_pattern(const int* onOffMilliseconds, int count);
 void binwhirl_glue_keep_awake(int awake);
 /// The WebGL context made next keeps the canvas's pixels from one frame to the next.
 void binwhirl_glue_keep_canvas_pixels(void);
+/// The WebGL context made next turns on none of the browser's WebGL extensions.
+void binwhirl_glue_leave_gl_extensions_off(void);
 /// Whether the current WebGL context keeps them (1) or clears them after each frame (0).
 int binwhirl_glue_canvas_keeps_pixels(void);
 /// Tells the page that the game has drawn its first frame.

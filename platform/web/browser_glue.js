@@ -178,6 +178,13 @@ mergeInto(LibraryManager.library, {
     EGL.contextAttributes.preserveDrawingBuffer = true;
   },
 
+  // SDL's renderer draws with WebGL 1 alone; turning every extension the browser offers on, one
+  // round trip to its GPU process each, took a return visit about 60 ms before its first frame.
+  binwhirl_glue_leave_gl_extensions_off__deps: ['$EGL'],
+  binwhirl_glue_leave_gl_extensions_off: function() {
+    EGL.contextAttributes.enableExtensionsByDefault = false;
+  },
+
   binwhirl_glue_canvas_keeps_pixels: function() {
     var context = typeof GLctx !== 'undefined' ? GLctx : null;
     var attributes = context && context.getContextAttributes();

@@ -70,6 +70,8 @@ void WebPage::NotifyFirstFrame() { binwhirl_glue_first_frame(); }
 
 void WebPage::KeepCanvasPixels() { binwhirl_glue_keep_canvas_pixels(); }
 
+void WebPage::LeaveGlExtensionsOff() { binwhirl_glue_leave_gl_extensions_off(); }
+
 bool WebPage::CanvasKeepsPixels() { return binwhirl_glue_canvas_keeps_pixels() != 0; }
 
 void WebPage::NotifyMenuReady() { binwhirl_glue_menu_ready(); }

@@ -24,6 +24,8 @@ public:
     /// Calls `frame` on every animation frame of the browser from now on (none while hidden).
     static void RunAnimationLoop(std::function<void()> frame);
     static void NotifyFirstFrame();
+    /// Before the renderer is made: its context turns on no WebGL extension (it needs none).
+    static void LeaveGlExtensionsOff();
     /// Before the renderer is made: its canvas is to keep its pixels from one frame to the next.
     static void KeepCanvasPixels();
     /// After: whether the canvas does keep them.

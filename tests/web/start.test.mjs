@@ -91,21 +91,31 @@ async function damageKeptRasters(page) {
   }));
 }
 
-/// The pictures web/first_rasters.txt lists, and where the content package holds each file made
-/// of them (byte ranges of binwhirl.data, from the package's own script).
+/// The pictures web/first_rasters.txt lists, where the content package holds each raster made of
+/// them (byte ranges of binwhirl.data, from the package's own script), and the names of the files
+/// that keep how the rasters cover what lies beneath them.
 async function firstRasters() {
   const list = await readFile(path.join(repo, 'web/first_rasters.txt'), 'utf8');
   const listed = list.split('\n').map((line) => line.replace(/#.*/, '').trim()).filter(Boolean);
   const script = await readFile(path.join(site, 'binwhirl.content.js'), 'utf8');
-  const ranges = [...script.matchAll(/"filename": *"\/first-rasters\/[^"]+", *"start": *(\d+), *"end": *(\d+)/g)]
+  const ranges = [...script.matchAll(/"filename": *"\/first-rasters\/[^"]+\.raster", *"start": *(\d+), *"end": *(\d+)/g)]
     .map((match) => ({ start: Number(match[1]), end: Number(match[2]) }));
-  return { listed, ranges };
+  const coverages = [...script.matchAll(/"filename": *"\/first-rasters\/([^"]+)\.coverage"/g)].map((match) => match[1]);
+  return { listed, ranges, coverages };
 }
 
 describe('the pictures of the first menu made at build time', () => {
   it('are each read on a first visit instead of rasterised', async () => {
-    const { listed, ranges } = await firstRasters();
+    const { listed, ranges, coverages } = await firstRasters();
     assert.equal(ranges.length, listed.length, 'a file in the content package for every picture listed');
+    // The page measures the coverage of rasters of 512 x 512 pixels or more; those come measured.
+    const large = listed.map((line) => line.split(/\s+/)[1]).filter((size) => {
+      const [width, height] = size.split('x').map(Number);
+      return width * height >= 512 * 512;
+    });
+    assert.ok(large.length > 0, 'the list holds large pictures');
+    assert.deepEqual(coverages.map((name) => name.split('-')[1]).sort(), large.sort(),
+      'the coverage of every large picture comes with it');
     const context = await browser.newContext(PHONE);
     try {
       const menu = await openMenu(await context.newPage());

@@ -8,6 +8,7 @@
 // LIST: one picture a line, "<file under CONTENT_DIR> <width>x<height>"; '#' starts a comment.
 #include "platform/sdl/sdl_raster_disk_cache.h"
 #include "platform/sdl/sdl_raster_pool.h"
+#include "platform/sdl/surface_coverage.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         out.Store(text.str(), width, height, *raster);
+        // The page measures how the large ones cover what lies beneath them (it draws only what
+        // changed, on a canvas that keeps its pixels): measured here, its first menu need not.
+        platform::KeepWholeRasterCoverage(out, text.str(), width, height, *raster);
         if (!out.Holds(text.str(), width, height)) {
             std::fprintf(stderr, "first_rasters: %s could not be written into %s\n", file.c_str(), argv[3]);
             return 1;
