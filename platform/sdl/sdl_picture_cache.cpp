@@ -73,7 +73,7 @@ int WholePixels(float size, int largest) {
 } // namespace
 
 SdlPictureCache::Limits SdlPictureCache::Limits::ForScreen(int width, int height) {
-    constexpr std::size_t kScreens = 5;
+    constexpr std::size_t kScreens = 6;
     constexpr std::size_t kLeast = std::size_t{24} << 20;
     constexpr std::size_t kMost = std::size_t{192} << 20;
     const std::size_t screen = static_cast<std::size_t>(std::max(width, 1)) * static_cast<std::size_t>(std::max(height, 1)) * 4;
@@ -129,7 +129,7 @@ SDL_Texture* SdlPictureCache::Get(const std::string& file, float width, float he
         int w = 0;
         int h = 0;
         SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
-        return textures_.Insert(key, std::move(texture), HeldBytes(w, h)).get();
+        return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(w) * h * 4).get();
     }
 
     return GetSvg(file, state, width, height, key);
@@ -184,7 +184,7 @@ SDL_Texture* SdlPictureCache::GetAtDrawnSize(const std::string& file, int width,
     SdlTexturePtr texture = RasteriseFilling(file, state, key, width, height);
     if (!texture) return nullptr;
     name = DrawnSizeName(state.id, width, height);
-    return textures_.Insert(key, std::move(texture), HeldBytes(width, height)).get();
+    return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(width) * height * 4).get();
 }
 
 SdlTexturePtr SdlPictureCache::RasteriseFilling(const std::string& file, FileState& state, std::uint64_t key,
@@ -232,7 +232,7 @@ SDL_Texture* SdlPictureCache::GetSvg(const std::string& file, FileState& state, 
     int realW = 0;
     int realH = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &realW, &realH);
-    return textures_.Insert(key, std::move(texture), HeldBytes(realW, realH)).get();
+    return textures_.Insert(key, std::move(texture), static_cast<std::size_t>(realW) * realH * 4).get();
 }
 
 const std::string* SdlPictureCache::Source(const std::string& file, FileState& state) {
@@ -386,17 +386,12 @@ SdlTexturePtr SdlPictureCache::LoadPng(const std::string& file, FileState& state
     return texture;
 }
 
-std::size_t SdlPictureCache::HeldBytes(int width, int height) const {
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    return bytes - std::min(bytes, lastReleased_);
-}
-
 SdlTexturePtr SdlPictureCache::ToTexture(SDL_Surface* surface) {
     // The texture is a copy of the raster: what the budget drops for it goes first, or the raster,
     // its copy and a full cache would all be held at once.
     textures_.MakeRoom(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
     // On the software renderer, the pages of a raster's clear rows go back to the system.
-    SdlTexturePtr texture = MakeClearPageTexture(renderer_, surface, &lastReleased_);
+    SdlTexturePtr texture = MakeClearPageTexture(renderer_, surface);
     if (!texture) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

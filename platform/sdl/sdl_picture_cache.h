@@ -42,10 +42,8 @@ public:
         std::filesystem::path rasterFolder;
 
         /// A budget in step with the screen: the pictures of one screen cover about five times its
-        /// pixels (the sky alone is twice the screen's height), and the budget counts the memory
-        /// they hold, which on the software renderer leaves out their clear pages (the monument
-        /// and the world are see-through in most of their rows): five screenfuls of it hold a
-        /// screen and what the next one brings without rasterising a picture again on every frame.
+        /// pixels (the sky alone is twice the screen's height), so six screenfuls hold a screen
+        /// and what the next one brings without rasterising a picture again on every frame.
         /// Two screenfuls ahead of the draws; rasters are kept between runs in the user's cache folder.
         static Limits ForScreen(int width, int height);
     };
@@ -134,9 +132,6 @@ private:
     SvgSize GetSvgSize(const FileState& state, float width, float height) const;
     SdlTexturePtr LoadPng(const std::string& file, FileState& state);
     SdlTexturePtr ToTexture(SDL_Surface* surface);
-    /// What a texture of width x height pixels that ToTexture has just made takes of the budget:
-    /// the memory it holds, without the clear pages it handed back.
-    std::size_t HeldBytes(int width, int height) const;
     void Fail(const std::string& file, FileState& state, const std::string& reason);
 
     SDL_Renderer* renderer_;
@@ -148,7 +143,6 @@ private:
     FrameLruCache<std::uint64_t, SdlTexturePtr> textures_;
     LruCache<std::uint32_t, std::string> sources_;
     std::size_t rasterisations_ = 0;
-    std::size_t lastReleased_ = 0; ///< by the last ToTexture
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, Wish> wishes_; ///< a size asked for within a step that holds another
     struct Prepared {

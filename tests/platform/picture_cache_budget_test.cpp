@@ -3,14 +3,12 @@
 // rasterise it again at its next draw in the same frame, and again every frame after.
 #include "platform/sdl/sdl_picture_cache.h"
 #include "tests/support/content_folder_assets.h"
-#include "tests/support/memory_assets.h"
 #include "tests/support/sdl_suite.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <string>
 #include <iterator>
 #include <tuple>
 #include <vector>
@@ -70,33 +68,6 @@ TEST_F(PictureCacheBudgetTest, AFramesPicturesStayWhileItDrawsThoughTheyAreOverT
         EXPECT_EQ(Get(cache, kFrame[2]), Get(cache, kFrame[2]));
         EXPECT_EQ(cache.rasterisations(), std::size(kFrame) + 1);
     }
-}
-
-// The budget is memory: a picture see-through in most of its rows holds only the pages of the rows
-// it draws, so the same budget keeps more such pictures instead of dropping one to make it again.
-TEST_F(PictureCacheBudgetTest, CountsTheMemoryARasterHoldsWithoutItsClearRows) {
-    constexpr int kWidth = 1100;
-    constexpr int kHeight = 400;
-    const auto banded = [](const char* colour) {
-        return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1100\" height=\"400\">"
-                           "<rect x=\"0\" y=\"180\" width=\"1100\" height=\"40\" fill=\"") +
-               colour + "\"/></svg>";
-    };
-    testsupport::MemoryAssets assets;
-    assets.files["a.svg"] = banded("#3060C0");
-    assets.files["b.svg"] = banded("#C06030");
-    platform::SdlPictureCache::Limits limits;
-    limits.rasterThreads = 0;
-    // One whole raster and a half: both fit only as the memory they hold.
-    limits.maxTextureBytes = std::size_t{kWidth} * kHeight * 4 * 3 / 2;
-    platform::SdlPictureCache cache(renderer_, assets, limits);
-    for (const char* file : {"a.svg", "b.svg", "a.svg"}) {
-        SCOPED_TRACE(file);
-        ASSERT_NE(cache.GetAtDrawnSize(file, kWidth, kHeight, true), nullptr);
-        cache.EndFrame();
-    }
-    EXPECT_EQ(cache.rasterisations(), 2u) << "the first picture was dropped for the second";
-    EXPECT_LT(cache.textureBytes(), std::size_t{kWidth} * kHeight * 4);
 }
 
 } // namespace
