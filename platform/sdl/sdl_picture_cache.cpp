@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_picture_cache.h"
 
+#include "platform/sdl/sdl_clear_page_texture.h"
 #include "platform/sdl/surface_coverage.h"
 #include "platform/sdl/svg_filling_document.h"
 
@@ -400,7 +401,9 @@ SdlTexturePtr SdlPictureCache::ToTexture(SDL_Surface* surface) {
     // The texture is a copy of the raster: what the budget drops for it goes first, or the raster,
     // its copy and a full cache would all be held at once.
     textures_.MakeRoom(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
-    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+    // On the software renderer, the pages of a raster's clear rows go back to the system.
+    SdlTexturePtr texture = MakeClearPageTexture(renderer_, surface);
+    if (!texture) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_turned_picture_sources.h"
 
+#include "platform/sdl/clear_page_release.h"
 #include "platform/sdl/sdl_exact_texture_copy.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -69,6 +70,8 @@ const PixelPlane* SdlTurnedPictureSources::Get(SDL_Texture* raster, std::uint64_
     }
     copy.plane = PixelPlane{copy.pixels.data(), width, height, width * 4};
     copy.rowSpans = RowSpansOf(copy.pixels.data(), width, height, width * 4);
+    // Premultiplied, a see-through pixel is all zeros: the clear bands of a picture need no memory.
+    ReleaseClearPages(copy.pixels.data(), copy.pixels.size() * 4);
     const std::size_t bytes = copy.pixels.size() * 4 + copy.rowSpans.size() * sizeof(RowSpan);
     Copy& kept = copies_.Insert(key, std::move(copy), bytes);
     // The vectors' buffers moved with them, so the plane still points at them; set again all the same.

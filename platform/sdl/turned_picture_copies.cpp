@@ -1,5 +1,7 @@
 #include "platform/sdl/turned_picture_copies.h"
 
+#include "platform/sdl/clear_page_release.h"
+
 #include <bit>
 
 namespace platform {
@@ -61,7 +63,10 @@ const TurnedCopy* TurnedPictureCopies::Get(const Draw& draw, const PixelPlane& s
         if (oldest->drawnInFrame + 1 >= frame_) return nullptr;
         copies_.EraseOldest();
     }
-    return &copies_.Insert(key, Kept{MakeTurnedCopy(source, draw.placement, draw.tint), frame_}, bytes).copy;
+    TurnedCopy copy = MakeTurnedCopy(source, draw.placement, draw.tint);
+    // The corners a turn leaves see-through are zeros; whole pages of them need no memory.
+    ReleaseClearPages(copy.pixels.data(), copy.pixels.size() * 4);
+    return &copies_.Insert(key, Kept{std::move(copy), frame_}, bytes).copy;
 }
 
 void TurnedPictureCopies::EndFrame() {
