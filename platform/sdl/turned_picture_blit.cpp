@@ -45,12 +45,10 @@ inline std::uint32_t Between(std::uint32_t a, std::uint32_t b, std::uint32_t w) 
 /// Between(Between(c00, c01, fu), Between(c10, c11, fu), fv), then each channel times `factor`
 /// / 256 rounded as ScaledRounded does (256 leaves it): the same arithmetic, every channel of the
 /// four taps at once in 16-bit lanes. No sum passes 255 × 256 + 128, so no lane overflows.
-inline std::uint32_t SampledAtOnce(std::uint32_t c00, std::uint32_t c01, std::uint32_t c10, std::uint32_t c11,
-                                   std::uint32_t fu, std::uint32_t fv, std::uint32_t factor) {
+/// `taps` holds c00, c01, c10 and c11 from its lowest 32 bits up, as two pairs of neighbours load.
+inline std::uint32_t SampledAtOnce(__m128i taps, std::uint32_t fu, std::uint32_t fv, std::uint32_t factor) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i taps = _mm_set_epi32(static_cast<int>(c11), static_cast<int>(c10), static_cast<int>(c01),
-                                       static_cast<int>(c00));
     // The left taps' channels in the low four lanes, the right ones' in the high four.
     const __m128i acrossU = _mm_set_epi16(static_cast<short>(fu), static_cast<short>(fu), static_cast<short>(fu),
                                           static_cast<short>(fu), static_cast<short>(256 - fu),
@@ -71,6 +69,13 @@ inline std::uint32_t SampledAtOnce(std::uint32_t c00, std::uint32_t c01, std::ui
         sample = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sample, _mm_set1_epi16(static_cast<short>(factor))), half), 8);
     }
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
+}
+
+inline std::uint32_t SampledAtOnce(std::uint32_t c00, std::uint32_t c01, std::uint32_t c10, std::uint32_t c11,
+                                   std::uint32_t fu, std::uint32_t fv, std::uint32_t factor) {
+    return SampledAtOnce(_mm_set_epi32(static_cast<int>(c11), static_cast<int>(c10), static_cast<int>(c01),
+                                       static_cast<int>(c00)),
+                         fu, fv, factor);
 }
 #endif
 
@@ -256,7 +261,25 @@ void Sample(const PixelPlane& picture, const TurnedPlacement& placement, const B
             std::uint32_t c01;
             std::uint32_t c10;
             std::uint32_t c11;
-            if (iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h) {
+            const bool inside = iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h;
+#if defined(__SSE2__)
+            if (kBlend && uniform && inside) {
+                // Each pair of neighbours in one load, and the tests for clear and flat on all four
+                // at once: the same sample as below, in fewer steps.
+                const auto* row = source + static_cast<std::ptrdiff_t>(iv) * picture.pitch + static_cast<std::ptrdiff_t>(iu) * 4;
+                const __m128i taps = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)),
+                                                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + picture.pitch)));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_setzero_si128())) == 0xFFFF) continue;
+                const auto first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(taps));
+                const bool flat = _mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_shuffle_epi32(taps, 0))) == 0xFFFF;
+                const std::uint32_t sample = flat ? Tinted(first) : SampledAtOnce(taps, fu, fv, alphaFactor);
+                const std::uint32_t alpha = (sample >> alphaShift) & 0xFFu;
+                if (alpha == 0) continue;
+                out[x] = alpha == 255 ? sample : Over(sample, alpha, out[x]);
+                continue;
+            }
+#endif
+            if (inside) {
                 const auto* row = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(iv) * picture.pitch) + iu;
                 const auto* below = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(row) + picture.pitch);
                 c00 = row[0];
