@@ -45,12 +45,10 @@ inline std::uint32_t Between(std::uint32_t a, std::uint32_t b, std::uint32_t w) 
 /// Between(Between(c00, c01, fu), Between(c10, c11, fu), fv), then each channel times `factor`
 /// / 256 rounded as ScaledRounded does (256 leaves it): the same arithmetic, every channel of the
 /// four taps at once in 16-bit lanes. No sum passes 255 × 256 + 128, so no lane overflows.
-inline std::uint32_t SampledAtOnce(std::uint32_t c00, std::uint32_t c01, std::uint32_t c10, std::uint32_t c11,
-                                   std::uint32_t fu, std::uint32_t fv, std::uint32_t factor) {
+/// `taps` holds c00, c01, c10 and c11 from its lowest 32 bits up, as two pairs of neighbours load.
+inline std::uint32_t SampledAtOnce(__m128i taps, std::uint32_t fu, std::uint32_t fv, std::uint32_t factor) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i taps = _mm_set_epi32(static_cast<int>(c11), static_cast<int>(c10), static_cast<int>(c01),
-                                       static_cast<int>(c00));
     // The left taps' channels in the low four lanes, the right ones' in the high four.
     const __m128i acrossU = _mm_set_epi16(static_cast<short>(fu), static_cast<short>(fu), static_cast<short>(fu),
                                           static_cast<short>(fu), static_cast<short>(256 - fu),
@@ -71,6 +69,13 @@ inline std::uint32_t SampledAtOnce(std::uint32_t c00, std::uint32_t c01, std::ui
         sample = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sample, _mm_set1_epi16(static_cast<short>(factor))), half), 8);
     }
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
+}
+
+inline std::uint32_t SampledAtOnce(std::uint32_t c00, std::uint32_t c01, std::uint32_t c10, std::uint32_t c11,
+                                   std::uint32_t fu, std::uint32_t fv, std::uint32_t factor) {
+    return SampledAtOnce(_mm_set_epi32(static_cast<int>(c11), static_cast<int>(c10), static_cast<int>(c01),
+                                       static_cast<int>(c00)),
+                         fu, fv, factor);
 }
 #endif
 
@@ -243,58 +248,102 @@ void Sample(const PixelPlane& picture, const TurnedPlacement& placement, const B
         const int right = static_cast<int>(to);
         // Whole-number steps from column 0, so a pixel's coordinates do not depend on where its
         // row's span starts: the same for any clip.
-        std::int64_t u = std::llround(rowU * kOne) + stepU * left;
-        std::int64_t v = std::llround(rowV * kOne) + stepV * left;
+        const std::int64_t u0 = std::llround(rowU * kOne);
+        const std::int64_t v0 = std::llround(rowV * kOne);
         std::uint32_t* out = rowOf(y) - area.left;
-        for (int x = left; x < right; ++x, u += stepU, v += stepV) {
+        const auto drawColumns = [&](int begin, int end) {
+            std::int64_t u = u0 + stepU * begin;
+            std::int64_t v = v0 + stepV * begin;
+            for (int x = begin; x < end; ++x, u += stepU, v += stepV) {
+                const auto iu = static_cast<int>(u >> kFraction);
+                const auto iv = static_cast<int>(v >> kFraction);
+                if (iu < -1 || iv < -1 || iu >= w || iv >= h) continue;
+                const auto fu = static_cast<std::uint32_t>(u >> (kFraction - 8)) & 0xFFu;
+                const auto fv = static_cast<std::uint32_t>(v >> (kFraction - 8)) & 0xFFu;
+                std::uint32_t c00;
+                std::uint32_t c01;
+                std::uint32_t c10;
+                std::uint32_t c11;
+                if (iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h) {
+                    const auto* row = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(iv) * picture.pitch) + iu;
+                    const auto* below = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(row) + picture.pitch);
+                    c00 = row[0];
+                    c01 = row[1];
+                    c10 = below[0];
+                    c11 = below[1];
+                } else {
+                    c00 = tap(iu, iv);
+                    c01 = tap(iu + 1, iv);
+                    c10 = tap(iu, iv + 1);
+                    c11 = tap(iu + 1, iv + 1);
+                }
+                // Clear corners of a round picture cost no arithmetic.
+                if ((c00 | c01 | c10 | c11) == 0) continue;
+                std::uint32_t sample;
+                if (c00 == c01 && c00 == c10 && c00 == c11) {
+                    // Inside a flat colour every weighting gives the colour itself: (c·(256 − w) +
+                    // c·w + 128) / 256 rounds down to c.
+                    sample = Tinted(c00);
+                }
+#if defined(__SSE2__)
+                // Draws every frame; a copy, made once, keeps to the plain arithmetic, so that the two
+                // can be held against each other.
+                else if (kBlend && uniform) {
+                    sample = SampledAtOnce(c00, c01, c10, c11, fu, fv, alphaFactor);
+                }
+#endif
+                else {
+                    sample = Tinted(Between(Between(c00, c01, fu), Between(c10, c11, fu), fv));
+                }
+                const std::uint32_t alpha = (sample >> alphaShift) & 0xFFu;
+                if (alpha == 0) continue;
+                if constexpr (kBlend) {
+                    out[x] = alpha == 255 ? sample : Over(sample, alpha, out[x]);
+                } else {
+                    out[x] = sample;
+                }
+            }
+        };
+        int first = right;
+        int last = right;
+#if defined(__SSE2__)
+        if (kBlend && uniform) {
+            // Columns whose four taps all lie in the picture: u and v move straight along the row,
+            // so they are one run, and only the few columns past its ends are tested one by one.
+            const auto inside = [&](int x) {
+                const auto iu = static_cast<int>((u0 + stepU * x) >> kFraction);
+                const auto iv = static_cast<int>((v0 + stepV * x) >> kFraction);
+                return iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h;
+            };
+            first = left;
+            while (first < right && !inside(first)) ++first;
+            while (last > first && !inside(last - 1)) --last;
+        }
+#endif
+        drawColumns(left, first);
+#if defined(__SSE2__)
+        std::int64_t u = u0 + stepU * first;
+        std::int64_t v = v0 + stepV * first;
+        for (int x = first; x < last; ++x, u += stepU, v += stepV) {
             const auto iu = static_cast<int>(u >> kFraction);
             const auto iv = static_cast<int>(v >> kFraction);
-            if (iu < -1 || iv < -1 || iu >= w || iv >= h) continue;
             const auto fu = static_cast<std::uint32_t>(u >> (kFraction - 8)) & 0xFFu;
             const auto fv = static_cast<std::uint32_t>(v >> (kFraction - 8)) & 0xFFu;
-            std::uint32_t c00;
-            std::uint32_t c01;
-            std::uint32_t c10;
-            std::uint32_t c11;
-            if (iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(iv) * picture.pitch) + iu;
-                const auto* below = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(row) + picture.pitch);
-                c00 = row[0];
-                c01 = row[1];
-                c10 = below[0];
-                c11 = below[1];
-            } else {
-                c00 = tap(iu, iv);
-                c01 = tap(iu + 1, iv);
-                c10 = tap(iu, iv + 1);
-                c11 = tap(iu + 1, iv + 1);
-            }
-            // Clear corners of a round picture cost no arithmetic.
-            if ((c00 | c01 | c10 | c11) == 0) continue;
-            std::uint32_t sample;
-            if (c00 == c01 && c00 == c10 && c00 == c11) {
-                // Inside a flat colour every weighting gives the colour itself: (c·(256 − w) +
-                // c·w + 128) / 256 rounds down to c.
-                sample = Tinted(c00);
-            }
-#if defined(__SSE2__)
-            // Draws every frame; a copy, made once, keeps to the plain arithmetic, so that the two
-            // can be held against each other.
-            else if (kBlend && uniform) {
-                sample = SampledAtOnce(c00, c01, c10, c11, fu, fv, alphaFactor);
-            }
-#endif
-            else {
-                sample = Tinted(Between(Between(c00, c01, fu), Between(c10, c11, fu), fv));
-            }
+            // Each pair of neighbours in one load, and the tests for clear and flat on all four at
+            // once: the same sample as the plain steps below give.
+            const auto* row = source + static_cast<std::ptrdiff_t>(iv) * picture.pitch + static_cast<std::ptrdiff_t>(iu) * 4;
+            const __m128i taps = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)),
+                                                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + picture.pitch)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_setzero_si128())) == 0xFFFF) continue;
+            const auto c00 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(taps));
+            const bool flat = _mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_shuffle_epi32(taps, 0))) == 0xFFFF;
+            const std::uint32_t sample = flat ? Tinted(c00) : SampledAtOnce(taps, fu, fv, alphaFactor);
             const std::uint32_t alpha = (sample >> alphaShift) & 0xFFu;
             if (alpha == 0) continue;
-            if constexpr (kBlend) {
-                out[x] = alpha == 255 ? sample : Over(sample, alpha, out[x]);
-            } else {
-                out[x] = sample;
-            }
+            out[x] = alpha == 255 ? sample : Over(sample, alpha, out[x]);
         }
+#endif
+        drawColumns(last, right);
     }
 }
 

@@ -310,4 +310,46 @@ TEST(TurnedPictureBlit, AFlatColourIsTintedAndBlendedInsideAsAtItsEdges) {
     }
 }
 
+/// Blocks of flat colour three pixels wide and two high, some clear, some half covered, some
+/// sharing a colour with the block beside but not the one below: a sample's four taps are then
+/// all alike, all clear, clear but for the last one, alike in pairs across or down, each somewhere.
+Pixels FlatBlocksPicture(int width, int height) {
+    const std::uint32_t colours[] = {0, 0, 0, 0xFF2080C0u, 0xFF2080C0u, 0x80402010u, 0xFF2080C0u, 0xC8305A8Cu};
+    Pixels p{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) p.data.push_back(colours[(x / 3 + 2 * (y / 2)) % 8]);
+    }
+    return p;
+}
+
+TEST(TurnedPictureBlit, ClearAndFlatTapsTestedAtOnceLeaveThePixelsOfThePlainArithmetic) {
+    // The draw every frame reads neighbours in pairs and tests four taps at once; the kept copy
+    // takes each tap on its own, and the two must agree to the last bit on clear, flat and mixed taps.
+    const TurnedPlacement placements[] = {
+        {10.0f, 6.0f, 30.0f, 25.0f, 0.5f, 1.0f, 0.25f},       // a breath's tilt, near the picture's own size
+        {8.3f, 4.6f, 45.5f, 37.2f, 0.4f, 0.6f, -11.0f},       // stretched, mirrored below
+        {20.0f, 12.0f, 14.0f, 11.0f, 0.5f, 0.5f, 122.0f},     // shrunk, turned steeply
+        {-7.0f, 26.0f, 30.0f, 25.0f, 0.5f, 0.5f, 37.5f},      // past the surface's left and bottom edges
+    };
+    const ByteTint tints[] = {Tint(255, 255, 255, 255), Tint(255, 255, 255, 200), Tint(255, 255, 255, 1),
+                              Tint(180, 255, 90, 230)};
+    const PixelBox clips[] = {kAll, {17, 9, 33, 30}};
+    Pixels picture = FlatBlocksPicture(30, 25);
+    for (std::size_t i = 0; i < std::size(placements); ++i) {
+        for (const ByteTint& tint : tints) {
+            for (const PixelBox& clip : clips) {
+                TurnedPlacement placement = placements[i];
+                placement.flipY = i == 1;
+                Pixels drawn = Surface(kW, kH);
+                Pixels fromCopy = drawn;
+                BlitTurnedPicture(picture.plane(), drawn.plane(), placement, tint, clip);
+                BlitTurnedCopy(MakeTurnedCopy(picture.plane(), placement, tint), fromCopy.plane(), clip);
+                ASSERT_NE(drawn.data, Surface(kW, kH).data) << "placement " << i << ": nothing drawn";
+                EXPECT_EQ(drawn.data, fromCopy.data) << "placement " << i << ", alpha " << int{tint.byte[3]}
+                                                     << ", clip left " << clip.left;
+            }
+        }
+    }
+}
+
 } // namespace
