@@ -1,8 +1,6 @@
 #include "platform/sdl/turned_content_reach.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include <cstddef>
 
 namespace platform {
 
@@ -55,33 +53,8 @@ PixelBox TurnedContentReach(const TurnedPlacement& whole, int pictureWidth, int 
     if (width <= 0 || height <= 0) return {};
     // The part's corners turned as TurnedReach turns the whole's; its box need not hold the turning
     // point, which lies far outside it for a piece drawn about its foot.
-    const double radians = static_cast<double>(whole.degrees) * 3.14159265358979323846 / 180.0;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
-    const double centreX = whole.x + static_cast<double>(whole.width) * whole.pivotX;
-    const double centreY = whole.y + static_cast<double>(whole.height) * whole.pivotY;
-    double minX = std::numeric_limits<double>::max();
-    double maxX = std::numeric_limits<double>::lowest();
-    double minY = minX;
-    double maxY = maxX;
-    for (const double cornerX : {static_cast<double>(part.x), static_cast<double>(part.x) + part.width}) {
-        for (const double cornerY : {static_cast<double>(part.y), static_cast<double>(part.y) + part.height}) {
-            const double dx = cornerX - centreX;
-            const double dy = cornerY - centreY;
-            const double x = centreX + dx * c + dy * s;
-            const double y = centreY - dx * s + dy * c;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
-    }
-    // The soft edge and the rounding, as for the whole.
-    const double stretch = std::max(static_cast<double>(whole.width) / pictureWidth,
-                                    static_cast<double>(whole.height) / pictureHeight);
-    const double margin = 1.0 + 0.5 * std::max(stretch, 1.0);
-    const PixelBox reach{static_cast<int>(std::floor(minX - margin)), static_cast<int>(std::floor(minY - margin)),
-                         static_cast<int>(std::ceil(maxX + margin)), static_cast<int>(std::ceil(maxY + margin))};
+    const PixelBox reach = TurnedRectangleReach(whole, part.x, part.y, part.width, part.height, pictureWidth,
+                                                pictureHeight, false);
     // Never past the whole's reach.
     return reach.Intersected(TurnedReach(whole, pictureWidth, pictureHeight));
 }

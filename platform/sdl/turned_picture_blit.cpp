@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -169,26 +170,31 @@ bool NarrowToRowSpans(const RowSpan* spans, int rows, double rowU, double rowV, 
 } // namespace
 
 PixelBox TurnedReach(const TurnedPlacement& p, int pictureWidth, int pictureHeight) {
+    return TurnedRectangleReach(p, p.x, p.y, p.width, p.height, pictureWidth, pictureHeight, true);
+}
+
+PixelBox TurnedRectangleReach(const TurnedPlacement& p, double x, double y, double width, double height,
+                              int pictureWidth, int pictureHeight, bool holdingTheTurningPoint) {
     const double radians = static_cast<double>(p.degrees) * 3.14159265358979323846 / 180.0;
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     const double centreX = p.x + static_cast<double>(p.width) * p.pivotX;
     const double centreY = p.y + static_cast<double>(p.height) * p.pivotY;
-    double minX = centreX;
-    double maxX = centreX;
-    double minY = centreY;
-    double maxY = centreY;
-    for (const double cornerX : {static_cast<double>(p.x), static_cast<double>(p.x) + p.width}) {
-        for (const double cornerY : {static_cast<double>(p.y), static_cast<double>(p.y) + p.height}) {
+    double minX = holdingTheTurningPoint ? centreX : std::numeric_limits<double>::max();
+    double maxX = holdingTheTurningPoint ? centreX : std::numeric_limits<double>::lowest();
+    double minY = holdingTheTurningPoint ? centreY : std::numeric_limits<double>::max();
+    double maxY = holdingTheTurningPoint ? centreY : std::numeric_limits<double>::lowest();
+    for (const double cornerX : {x, x + width}) {
+        for (const double cornerY : {y, y + height}) {
             const double dx = cornerX - centreX;
             const double dy = cornerY - centreY;
             // Forwards: counter-clockwise on screen.
-            const double x = centreX + dx * c + dy * s;
-            const double y = centreY - dx * s + dy * c;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
+            const double turnedX = centreX + dx * c + dy * s;
+            const double turnedY = centreY - dx * s + dy * c;
+            minX = std::min(minX, turnedX);
+            maxX = std::max(maxX, turnedX);
+            minY = std::min(minY, turnedY);
+            maxY = std::max(maxY, turnedY);
         }
     }
     // The soft edge reaches half a picture pixel out, more than half a surface pixel where the

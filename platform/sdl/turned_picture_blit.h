@@ -45,6 +45,11 @@ struct ByteTint {
 /// Every pixel a turned draw of a picture of that many pixels may change lies inside, the soft edge
 /// of half a picture pixel beyond its outline included.
 PixelBox TurnedReach(const TurnedPlacement& placement, int pictureWidth, int pictureHeight);
+/// The same for a rectangle of the surface turned about `placement`'s turning point, as far as it
+/// turns (a part of its rectangle, say): the box of its turned corners, holding the turning point too
+/// when asked, widened by the soft edge of a picture of that many pixels filling `placement`.
+PixelBox TurnedRectangleReach(const TurnedPlacement& placement, double x, double y, double width, double height,
+                              int pictureWidth, int pictureHeight, bool holdingTheTurningPoint);
 
 /// Draws a picture turned (and stretched, mirrored, tinted) straight into the target's pixels, only
 /// where `clip` says, blended over them as straight alpha is: colour = picture × alpha + target ×
