@@ -11,13 +11,6 @@ namespace {
 constexpr std::size_t kMostCopies = 512;
 } // namespace
 
-std::size_t SdlDrawnSizeCopies::KeyHash::operator()(const Key& key) const {
-    std::uint64_t h = key.picture * 0x9E3779B97F4A7C15ull;
-    h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.width)) << 32 |
-          static_cast<std::uint32_t>(key.height)) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
-    return static_cast<std::size_t>(h);
-}
-
 SdlDrawnSizeCopies::SdlDrawnSizeCopies(SDL_Renderer* renderer, std::size_t maxBytes)
     : renderer_(renderer), copies_(kMostCopies, maxBytes) {}
 

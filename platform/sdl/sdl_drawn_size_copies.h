@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/lru_cache.h"
+#include "platform/sdl/picture_at_size.h"
 #include "platform/sdl/sdl_handles.h"
 
 #include <cstddef>
@@ -31,15 +32,8 @@ public:
     std::size_t bytes() const { return copies_.bytes(); }
 
 private:
-    struct Key {
-        std::uint64_t picture;
-        int width;
-        int height;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
+    using Key = PictureAtSize;
+    using KeyHash = PictureAtSizeHash;
 
     SdlTexturePtr Stretch(SDL_Texture* source, int width, int height);
 

@@ -59,13 +59,6 @@ PixelBox TurnedContentReach(const TurnedPlacement& whole, int pictureWidth, int 
     return reach.Intersected(TurnedReach(whole, pictureWidth, pictureHeight));
 }
 
-std::size_t TurnedContentBoxes::KeyHash::operator()(const Key& key) const {
-    std::uint64_t h = key.picture * 0x9E3779B97F4A7C15ull;
-    h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.width)) << 32 | static_cast<std::uint32_t>(key.height)) +
-         0xD1B54A32D192ED03ull + (h << 6) + (h >> 2);
-    return static_cast<std::size_t>(h ^ (h >> 31));
-}
-
 void TurnedContentBoxes::Note(std::uint64_t picture, const PixelPlane& source) {
     if (!source.rowSpans) return;
     const Key key{picture, source.width, source.height};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/dirty_rectangles.h"
+#include "platform/sdl/picture_at_size.h"
 #include "platform/sdl/picture_row_spans.h"
 #include "platform/sdl/turned_picture_blit.h"
 
@@ -36,15 +37,8 @@ public:
     const PixelBox* Find(std::uint64_t picture, int width, int height) const;
 
 private:
-    struct Key {
-        std::uint64_t picture;
-        int width;
-        int height;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
+    using Key = PictureAtSize;
+    using KeyHash = PictureAtSizeHash;
     std::unordered_map<Key, PixelBox, KeyHash> boxes_;
 };
 
