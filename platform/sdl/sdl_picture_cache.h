@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/sdl/frame_lru_cache.h"
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/raster_coverage.h"
 #include "platform/sdl/vertical_shift_changes.h"

@@ -1,7 +1,7 @@
 // A value the current frame has used must outlive any budget until the frame ends (a frame that
 // lost a picture it drew would make it again for its next draw), and room must be made before a new
 // value is, never by dropping what the frame holds.
-#include "platform/sdl/frame_lru_cache.h"
+#include "platform/sdl/lru_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +71,25 @@ TEST(FrameLruCacheTest, RoomIsMadeBeforeTheNewValueFromWhatTheFrameDidNotUse) {
         // Nothing is left that the frame may lose: asking for more room drops nothing.
         cache.MakeRoom(1000);
         EXPECT_FALSE(recent.expired()) << "a value the frame used was dropped to make room";
+        EXPECT_EQ(cache.size(), 1u);
+    }
+}
+
+TEST(FrameLruCacheTest, WithoutFramesTheOldestGoesOverBudgetThoughJustUsedAndTheNewestStaysAlone) {
+    for (const Budget& budget : kBudgets) {
+        SCOPED_TRACE(budget.name);
+        platform::LruCache<int, std::shared_ptr<int>> cache(budget.maxEntries, budget.maxBytes);
+        std::vector<std::weak_ptr<int>> watchers;
+        for (int key = 0; key < 3; ++key) {
+            watchers.push_back(cache.Insert(key, std::make_shared<int>(key), 10));
+            ASSERT_NE(cache.Find(key), nullptr);
+        }
+        EXPECT_EQ(cache.size(), 2u);
+        EXPECT_TRUE(watchers[0].expired()) << "a cache not bound to frames kept the oldest over its budget";
+        EXPECT_FALSE(watchers[1].expired());
+        // A value over the whole budget by itself is about to be drawn: it stays, alone.
+        std::weak_ptr<int> big = cache.Insert(9, std::make_shared<int>(9), 5000);
+        EXPECT_FALSE(big.expired());
         EXPECT_EQ(cache.size(), 1u);
     }
 }
